@@ -1,0 +1,6 @@
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q310::capture::professional {
+PQ_CHILDREN(kCategories, realityothers)
+PQ_SCENE_NODE(no_overrides, kCategories)
+}

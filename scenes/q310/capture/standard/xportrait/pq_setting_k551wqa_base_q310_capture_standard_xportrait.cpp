@@ -1,0 +1,7 @@
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q310::capture::standard::xportrait {
+PQ_CHILDREN(kRefinements, groupportrait, portrait, smoothgroupportrait, smoothportrait,
+            vividgroupportrait, vividportrait)
+PQ_SCENE_NODE(no_overrides, kRefinements)
+}

@@ -1,0 +1,6 @@
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q360::capture::standard::realityothers::landscape::
+    airawpsfface {
+PQ_SCENE_NODE(no_overrides)
+}

@@ -1,0 +1,6 @@
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q360::capture::standard::realityportrait {
+PQ_CHILDREN(kRefinements, groupportrait, portrait)
+PQ_SCENE_NODE(no_overrides, kRefinements)
+}

@@ -1,0 +1,8 @@
+// The leaf below landscape, which the professional mode borrows.
+#pragma once
+
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q360::preview::standard::realityothers::landscape {
+PQ_CHILDREN(kLeaves, yuv)
+}

@@ -1,0 +1,6 @@
+// The preview for other applications.
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q360::preview::thirdparty {
+PQ_SCENE_NODE(no_overrides)
+}

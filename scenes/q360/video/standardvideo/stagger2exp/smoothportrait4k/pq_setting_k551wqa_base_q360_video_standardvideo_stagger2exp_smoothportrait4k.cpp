@@ -1,0 +1,5 @@
+#include "platform/scene_node.h"
+
+namespace pq::toravin::zov::k551wqa::q360::video::standardvideo::stagger2exp::smoothportrait4k {
+PQ_SCENE_NODE(no_overrides)
+}
