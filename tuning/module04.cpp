@@ -1,5 +1,6 @@
 // Module 4: eleven records, each for a range of one 16-bit key, and a few fields behind them.
 #include "tools/catalog.h"
+#include "tuning/key_ranges.h"
 
 namespace pq::tuning::module4 {
 namespace {
@@ -8,18 +9,12 @@ constexpr Span kRegion = between(108'664, 112'816);
 constexpr Records kRecords{.first = kRegion.offset, .stride = 376, .count = 11};
 constexpr Run<int32_t, 4> kSwitches{112'800};
 
-// In a record.
-constexpr Run<uint16_t, 2> kRange{0};
+// In a record, behind its range.
 constexpr Run<int32_t, 90> kLevels{4};
 constexpr Array<int32_t, 3> kTail{364};
 
 void base(Base& b) {
-  // clang-format off
-  b.table(kRecords.all(), {
-    {kRange[0], { 0, 16, 20, 24, 28, 32, 40, 48, 56, 68,    88}},
-    {kRange[1], {16, 20, 24, 28, 32, 40, 48, 56, 68, 88, 65535}},
-  });
-  // clang-format on
+  set_key_ranges(b, kRecords);
   b.set(kRecords.all()[kLevels], 128);  // Nominal.
   b.set(kRecords.range(0, 1)[kTail], {320, 200, 200});
   b.set(kRecords.range(2, 10)[kTail], {160, 120, 120});

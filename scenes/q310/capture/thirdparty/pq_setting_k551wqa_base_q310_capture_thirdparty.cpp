@@ -1,6 +1,13 @@
 // Capture for other applications.
+#include "generated/tuning_blocks.h"
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa::q310::capture::thirdparty {
-PQ_SCENE_NODE(no_overrides)
+
+static void impl_diff(chromatix_params* params, ModuleFlags& flags) {
+  decide(params, flags, tuning::module0::kThirdParty);
+}
+
+PQ_SCENE_NODE(impl_diff)
+
 }

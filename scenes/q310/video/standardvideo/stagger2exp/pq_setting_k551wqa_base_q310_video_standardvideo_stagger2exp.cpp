@@ -1,8 +1,15 @@
+#include "generated/tuning_blocks.h"
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa::q310::video::standardvideo::stagger2exp {
+
+static void impl_diff(chromatix_params* params, ModuleFlags& flags) {
+  decide(params, flags, tuning::module0::kStaggeredVideo);
+}
+
 PQ_CHILDREN(kRefinements, portrait, smooth4k, smoothothers, smoothportrait, smoothportrait4k,
             tripod, tripodportrait, video4k, videoportrait4k, vivid4k, vividothers, vividportrait,
             vividportrait4k)
-PQ_SCENE_NODE(no_overrides, kRefinements)
+PQ_SCENE_NODE(impl_diff, kRefinements)
+
 }

@@ -1,5 +1,12 @@
+#include "generated/tuning_blocks.h"
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa::q310::preview::standard::realityothers::vividothers {
-PQ_SCENE_NODE(no_overrides)
+
+static void impl_diff(chromatix_params* params, ModuleFlags& flags) {
+  decide(params, flags, tuning::module3::kVivid, tuning::module17::kVividOthers);
+}
+
+PQ_SCENE_NODE(impl_diff)
+
 }

@@ -5,7 +5,11 @@ namespace pq::toravin::zov::k551wqa::q310::capture::standard::realityothers::lan
     airawhdrpliteface {
 
 static void impl_diff(chromatix_params* params, ModuleFlags& flags) {
-  decide(params, flags, tuning::module4::kHdrFace);
+  decide(params,
+         flags,
+         tuning::module4::kHdrFace,
+         tuning::module57::kHdrFace,
+         tuning::module65::kHdr);
 }
 
 PQ_SCENE_NODE(impl_diff)

@@ -1,0 +1,66 @@
+// Module 51 for captures.
+#include "tuning/module51/layout.h"
+
+namespace pq::tuning::module51 {
+
+// Records 1 to 3 come out alike but for their keys, and so do records 4 and 8.
+void capture(Override& o) {
+  o.set(kFirstCoefficients, {4.61611230079e-11, -6.47106074477e-08, 0.000496179564325, _,
+                             5.62734072248e-07, 0.000204563179165, _});
+  o.set(kSecondCoefficients, {1.1993109391e-12, -2.82131417211e-08, 0.000531630151062, _,
+                              3.77950901139e-07, 0.000148839135503, _});
+  o.set(kScalar, 150);
+  o.store(kStoredZero, 0);
+  // clang-format off
+  o.table(kRecords.range(0, 14), {
+    // Record                       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14
+    {kFront[5],                  { 24,  24,  24,  24,  24,  24,  24,  24,  24,   _,   _,   _,   _,   _,   _}},  // +24 nominal
+    {kFront[8],                  55},   // +36 nominal
+    {kFront[9],                  { 48,  48,  48,  48,  48,  48,  48,  48,  48,   _,   _,   _,   _,   _,   _}},  // +40 nominal
+    {kFront[10],                 {  _,   _,   _,   _,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2}},  // +44 nominal
+    {kFront[13],                 8},    // +56 nominal
+    {kFront[14],                 12},   // +60 nominal
+    {kFront[15],                 {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   _,   _,   _,   _,   _}},  // +64 nominal
+    {kFront[16],                 10},   // +68 nominal
+    {kFront[17],                 16},   // +72 nominal
+    {kFront[18],                 16},   // +76 nominal
+    {kFront[19],                 24},   // +80 nominal
+    {kFront.slice(20, 2),        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 144, 144}},  // +84..88 nominal
+    {kFront[27],                 40},   // +112 nominal
+    {kFront[28],                 24},   // +116 nominal
+    {kFront[30],                 20},   // +124 nominal
+    {kFront.slice(31, 3),        {  8,   8,   8,   8,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +128..136 nominal
+    {kBoth[kNine[0]],            {280, 280, 280, 280,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +144, +416 nominal
+    {kBoth[kNine[2]],            {500, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
+    {kBoth[kNine[4]],            40},   // +160, +432 nominal
+    {kBoth[kNine[5]],            96},   // +164, +436 nominal
+    {kBoth[kFiveA[0]],           24},   // +180, +452 nominal
+    {kBoth[kFiveA[1]],           {  _, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160}},  // +184, +456 nominal
+    {kBoth[kFiveA[2]],           48},   // +188, +460 nominal
+    {kBoth[kFiveA[3]],           40},   // +192, +464 nominal
+    {kFirst[kSwitch],            1},    // +200 nominal
+    {kFirst[kFiveB[2]],          7},    // +212 nominal
+    {kFirst[kFiveB[3]],          { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +216 nominal
+    {kFirst[kPair],              {  _,   _,   _,   _,   _,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},  // +224..228
+    {kBoth[kMiddle.slice(1, 3)], 80},   // +236..244, +508..516 nominal
+    {kBoth[kTriple[0]],          30},   // +276, +548 nominal
+    {kBoth[kTriple[1]],          40},   // +280, +552 nominal
+    {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  68,  68,  68,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
+    {kBoth[kRear.slice(3, 4)],   {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +300..312, +572..584 nominal
+    {kBoth[kFiveC[0]],           {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320, +592 nominal
+    {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
+    {kBoth[kFiveC[3]],           20},   // +332, +604 nominal
+    {kBoth[kFiveD[1]],           40},   // +344, +616 nominal
+    {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
+    {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
+    {kBoth[kFiveD[4]],           { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356, +628 nominal
+    {kBoth[kThirteen[5]],        128},  // +380, +652 nominal
+    {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
+    {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
+    {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
+    {kTail[1],                   8},    // +688 nominal
+  });
+  // clang-format on
+}
+
+}  // namespace pq::tuning::module51
