@@ -1,0 +1,56 @@
+// Loads the library as a camera service would, makes one request, and shows what it changes.
+#include <dlfcn.h>
+#include <pq_setting.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Prints the stretches in which two images differ; changes close together count as one stretch.
+void print_differences(const chromatix_params& base, const chromatix_params& image) {
+  constexpr int kLongestGap = 4096;
+  int total = 0;
+  for (int first = 0; first < PQ_IMAGE_SIZE; ++first) {
+    if (image.bytes[first] == base.bytes[first]) continue;
+    int last = first, changed = 0;
+    for (int at = first; at < PQ_IMAGE_SIZE && at - last <= kLongestGap; ++at) {
+      if (image.bytes[at] == base.bytes[at]) continue;
+      last = at;
+      ++changed;
+    }
+    std::printf("  [%7d, %7d) %6d bytes\n", first, last + 1, changed);
+    total += changed;
+    first = last;
+  }
+  std::printf("%d of %d bytes differ from the base image\n", total, PQ_IMAGE_SIZE);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: show_tuning VARIANT USE_CASE\n");
+    return 2;
+  }
+  const std::unique_ptr<void, int (*)(void*)> library(dlopen(PQ_LIBRARY, RTLD_NOW), dlclose);
+  void* const entry = library ? dlsym(library.get(), "getPqSetting") : nullptr;
+  if (entry == nullptr) {
+    std::fprintf(stderr, "%s\n", dlerror());
+    return 1;
+  }
+  const auto get_setting = reinterpret_cast<decltype(&getPqSetting)>(entry);
+
+  // A request that names no variant gives the base image.
+  const auto base = std::make_unique<chromatix_params>();
+  const auto image = std::make_unique<chromatix_params>();
+  char scene[PQ_SCENE_BUFFER_SIZE];
+  if (get_setting("", scene, "", base.get(), PQ_IMAGE_SIZE) != 0 ||
+      get_setting(argv[2], scene, argv[1], image.get(), PQ_IMAGE_SIZE) != 0) {
+    std::fprintf(stderr, "the request was refused\n");
+    return 1;
+  }
+  std::printf("scene: %s\n", scene);
+  print_differences(*base, *image);
+  return 0;
+}

@@ -1,0 +1,21 @@
+// Nodes that must not compile. CMakeLists.txt tries each and looks for its message.
+#include "platform/decide.h"
+#include "platform/scene_node.h"
+
+namespace pq {
+
+void impl_diff(chromatix_params* params, ModuleFlags& flags) {
+#if defined(OUT_OF_ORDER)
+  decide(params, flags, Block<54>{}, claim<67>);
+#elif defined(DECIDED_TWICE)
+  decide(params, flags, claim_range<3, 5>, Block<5>{});
+#elif defined(UNUSED_MODULE)
+  decide(params, flags, claim<18>);
+#endif
+}
+
+#if defined(UNREACHABLE_KEY)
+PQ_CHILDREN(kModes, night_sky)
+#endif
+
+}  // namespace pq

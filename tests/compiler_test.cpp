@@ -1,0 +1,144 @@
+// The tuning compiler, on a small module of its own.
+#include "tools/compiler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tools/emit.h"
+
+namespace pq::tuning {
+namespace {
+
+using Block = std::function<void(Override&)>;
+
+constexpr Span kRegion = between(1'000, 1'064);
+constexpr Records kRecords{.first = 1'000, .stride = 32, .count = 2};
+constexpr Array<int32_t, 3> kArray{0};
+constexpr Run<int16_t, 4> kRun{12};
+
+void base(Base& b) {
+  b.set(kRecords[0][kArray], {1, 2, 3});
+  b.set(kRecords[1][kArray], {4, 5, 6});
+  b.table(kRecords.all(), {{kRun, {7, -8}}});
+}
+
+Catalog with(const Block& block) { return {{{9, kRegion, base, {{"kTest", block}}}}, {}, {}}; }
+
+std::string error_of(const Catalog& catalog) {
+  try {
+    compile(catalog);
+  } catch (const std::runtime_error& error) {
+    return error.what();
+  }
+  return "no error";
+}
+
+void whole_array(Override& o) { o.set(kRecords[0][kArray], 9); }
+
+TEST(TuningCompiler, TurnsValuesIntoTheFewestWrites) {
+  // "offset+size" for a store, with "/bound" for a copy.
+  const std::pair<Block, const char*> kCases[] = {
+      {[](Override& o) {
+         o.set(kRecords[0][kArray], {1, 2, 3});
+       },
+       ""},
+      {[](Override& o) {
+         o.set(kRecords[0][kArray], {9, _, 9});
+       },
+       "1000+4 1008+4 "},
+      {[](Override& o) {
+         o.set({kRecords[0][kArray[2]], kRecords[0][kRun[0]]}, 9);
+       },
+       "1008+6 "},
+      {[](Override& o) { o.set(kRecords[0][kRun], 9); }, "1012+8 "},
+      {whole_array, "1000+12/12 "},
+      {[](Override& o) {
+         o.copy(kRecords[0][kArray], {1, 2, 9});
+       },
+       "1000+12/12 "},
+      {[](Override& o) { o.copy_front(kRecords[0][kArray], 9); }, "1000+4/12 "},
+      {[](Override& o) { o.store(kRecords[0][kRun[1]], 7); }, "1014+2 "},
+      {[](Override& o) { o.start_from(kRecords[0], o.base(kRecords[1])); }, "1000+12/12 1012+8 "},
+      {[](Override& o) {
+         o.start_from(whole_array);
+         o.keep_base(kRecords[0][kArray[0]]);
+       },
+       "1004+8 "},
+  };
+  for (const auto& [block, expected] : kCases) {
+    const Compiled compiled = compile(with(block));
+    std::ostringstream writes;
+    for (const auto& [offset, bytes, bound] : compiled.blocks.at(0).writes) {
+      writes << offset << '+' << bytes.size();
+      if (bound != 0) writes << '/' << bound;
+      writes << ' ';
+    }
+    EXPECT_EQ(writes.str(), expected);
+  }
+}
+
+TEST(TuningCompiler, RefusesABadBlockNamingModuleBlockAndOffset) {
+  const std::pair<Block, std::string> kCases[] = {
+      {[](Override& o) { o.set(words(1'060, 2), 1); }, "1060: outside the region"},
+      {[](Override& o) { o.set(word(996), 1); }, "996: outside the region"},
+      {[](Override& o) { o.set(kRecords[0][word(32)], 1); }, "1032: outside its record"},
+      {[](Override& o) { o.set(kRecords[2][kArray], 1); }, "1064: no such record"},
+      {[](Override& o) { o.set(word(1'022), 1); }, "1022: misaligned"},
+      {[](Override& o) {
+         o.set({word(1'020), Field<uint8_t>{1'023}}, 1);
+       },
+       "1023: written twice"},
+      {[](Override& o) {
+         o.set(word(1'004), 1);
+         o.start_from(whole_array);
+       },
+       "1004: written twice"},
+      {[](Override& o) { o.set(Field<uint8_t>{1'020}, 256); }, "1020: 256 does not fit uint8"},
+      {[](Override& o) { o.set(Field<uint16_t>{1'020}, -1); }, "1020: -1 does not fit uint16"},
+      {[](Override& o) { o.set(Field<int16_t>{1'020}, 32'768); }, "1020: 32768 does not fit int16"},
+      {[](Override& o) { o.set(word(1'020), 0.5); }, "1020: 0.5 does not fit int32"},
+      {[](Override& o) { o.set(Field<float>{1'020}, 1e39); }, "1020: 1e+39 does not fit float32"},
+      {[](Override& o) {
+         o.set(kRecords[0][kArray], {1, 2});
+       },
+       "1000: 2 values given for 3"},
+      {[](Override& o) {
+         o.table(kRecords.all(), {{kRun, {1, 2, 3}}});
+       },
+       "1012: 3 values given"},
+  };
+  for (const auto& [block, fault] : kCases) {
+    const std::string expected = "module 9, block kTest, offset " + fault;
+    EXPECT_EQ(error_of(with(block)).substr(0, expected.size()), expected);
+  }
+  EXPECT_NE(error_of(with(kCases[0].first)).find("compiler_test.cpp:"), std::string::npos);
+}
+
+TEST(TuningCompiler, RefusesRegionsThatOverlapOrLeaveTheImage) {
+  Catalog catalog = with(whole_array);
+  catalog.stretches = {{between(1'060, 1'100), [](Base&) {}}};
+  EXPECT_EQ(error_of(catalog), "the stretch at 1060, offset 1060: overlaps module 9");
+  catalog.stretches.clear();
+  catalog.second_instances = {{kRegion, 3'744'700}};
+  EXPECT_EQ(error_of(catalog), "the second instance at 3744700, offset 3744700: outside the image");
+}
+
+TEST(TuningCompiler, EmitsEqualTablesOnce) {
+  const std::string source =
+      blocks_source(compile(with([](Override& o) { o.set(kRecords.all()[kArray], 9); })));
+  EXPECT_NE(source.find("memcpy_s(params->bytes + 1000, 12, kTables + 0, 12)"), std::string::npos);
+  EXPECT_NE(source.find("memcpy_s(params->bytes + 1032, 12, kTables + 0, 12)"), std::string::npos);
+}
+
+TEST(Shapes, ACurveMeetsItsAnchorsWithoutOvershooting) {
+  const Values points = curve({{0, 0}, {2, 100}, {12, 101}, {14, 500}, {20, 20}});
+  ASSERT_EQ(points.size(), 21U);
+  EXPECT_EQ((Values{points[0], points[2], points[12], points[14], points[20]}),
+            (Values{0, 100, 101, 500, 20}));
+  EXPECT_TRUE(std::is_sorted(points.begin(), points.begin() + 15));
+  EXPECT_TRUE(std::is_sorted(points.rbegin(), points.rbegin() + 7));
+}
+
+}  // namespace
+}  // namespace pq::tuning
