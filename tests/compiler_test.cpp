@@ -19,7 +19,8 @@ constexpr Run<int16_t, 4> kRun{12};
 
 void base(Base& b) {
   b.set(kRecords[0][kArray], {1, 2, 3});
-  b.set(kRecords[1][kArray], {4, 5, 6});
+  b.start_from(kRecords[1], b.current(kRecords[0]));
+  b.set(kRecords[1][words(0, 3)], {4, 5, 6});
   b.table(kRecords.all(), {{kRun, {7, -8}}});
 }
 
@@ -59,7 +60,7 @@ TEST(TuningCompiler, TurnsValuesIntoTheFewestWrites) {
        "1000+12/12 "},
       {[](Override& o) { o.copy_front(kRecords[0][kArray], 9); }, "1000+4/12 "},
       {[](Override& o) { o.store(kRecords[0][kRun[1]], 7); }, "1014+2 "},
-      {[](Override& o) { o.start_from(kRecords[0], o.base(kRecords[1])); }, "1000+12/12 1012+8 "},
+      {[](Override& o) { o.start_from(kRecords[1], o.base(kRecords[0])); }, "1032+12/12 1044+8 "},
       {[](Override& o) {
          o.start_from(whole_array);
          o.keep_base(kRecords[0][kArray[0]]);

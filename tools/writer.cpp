@@ -60,15 +60,23 @@ void Writer::table(const Selection& records, std::initializer_list<Row> rows) {
   }
 }
 
-void Writer::start_from(const Selection& records, const Bytes& source, Line line) {
+void Writer::start_from(const Selection& records, const Snapshot& source, Line line) {
   at_line(line, [&] {
     for (const Span& record : records) {
-      if (std::ssize(source) != record.size) throw Error(record.offset, "records differ in size");
+      if (source.record.size != record.size) throw Error(record.offset, "records differ in size");
       const int first = index_of(record);
       for (int i = 0; i < record.size; ++i) {
         if (states_[first + i] != State::kOpen) throw Error(record.offset + i, "written twice");
         states_[first + i] = State::kFromRecord;
-        bytes_[first + i] = source[i];
+        bytes_[first + i] = source.bytes[i];
+      }
+      // The copy has its arrays where the original has them.
+      const Span from = source.record;
+      for (auto at = arrays_.lower_bound(from.offset); at != arrays_.end(); ++at) {
+        Place array = at->second;
+        if (!from.contains(span_of(array))) break;
+        array.offset += record.offset - from.offset;
+        note_array(array);
       }
     }
   });
@@ -83,9 +91,9 @@ Values Writer::current(const Place& place) const {
   return values;
 }
 
-Bytes Writer::current(Span record) const {
+Snapshot Writer::current(Span record) const {
   const auto first = bytes_.begin() + index_of(record);
-  return {first, first + record.size};
+  return {record, {first, first + record.size}};
 }
 
 void Writer::inherit(const std::function<void()>& write) {
@@ -107,7 +115,7 @@ void Writer::set_place(const Place& place, const Values& values) {
   const int width = place.type.width;
   if (place.offset % width != 0) throw Error(place.offset, "misaligned");
   check_length(place.offset, values, place.count);
-  note_array(place);
+  if (place.array_size != 0) note_array({place.array_offset, place.type, place.array_size / width});
 
   for (int i = 0; i < place.count; ++i) {
     const double value = values[i % values.size()];
@@ -124,9 +132,7 @@ void Writer::set_place(const Place& place, const Values& values) {
   }
 }
 
-void Writer::note_array(const Place& place) {
-  if (place.array_size == 0) return;
-  const Place array{place.array_offset, place.type, place.array_size / place.type.width};
+void Writer::note_array(const Place& array) {
   index_of(span_of(array));
   if (arrays_.emplace(array.offset, array).first->second.size() != array.size()) {
     throw Error(array.offset, "declared as two different arrays");
@@ -179,7 +185,7 @@ void Override::add_copy(Span span, int bound) {
   copies_.push_back({span, bound});
 }
 
-bool Override::changed(Span span) const { return current(span) != base(span); }
+bool Override::changed(Span span) const { return current(span).bytes != base(span).bytes; }
 
 // The copies that the block asked for, and one for every other Array that it changes throughout.
 std::vector<Override::Copy> Override::all_copies() const {
@@ -213,7 +219,7 @@ std::vector<Write> Override::writes() const {
       throw Error(span.offset, "two copies overlap");
     }
     mark(span, kCopied);
-    writes.push_back({span.offset, current(span), bound});
+    writes.push_back({span.offset, current(span).bytes, bound});
   }
   for (int i = 0; i < region_.size; ++i) {
     if (uses[i] != kStored) continue;

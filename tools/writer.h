@@ -35,6 +35,12 @@ struct Row {
   Line line;
 };
 
+// What a record held when it was asked for.
+struct Snapshot {
+  Span record;
+  Bytes bytes;
+};
+
 // What bases and blocks have in common. Setting a field twice is an error; only what `start_from`
 // brought in may be set again.
 class Writer {
@@ -46,11 +52,11 @@ class Writer {
   void table(const Selection& records, std::initializer_list<Row> rows);
 
   // Makes each record a copy of another, to be amended by the calls that follow.
-  void start_from(const Selection& records, const Bytes& source, Line line = {});
+  void start_from(const Selection& records, const Snapshot& source, Line line = {});
 
   // What a field or a record holds so far.
   Values current(const Place& place) const;
-  Bytes current(Span record) const;
+  Snapshot current(Span record) const;
 
   const Bytes& bytes() const { return bytes_; }
 
@@ -73,7 +79,7 @@ class Writer {
 
  private:
   void set_place(const Place& place, const Values& values);
-  void note_array(const Place& place);
+  void note_array(const Place& array);
 };
 
 class Base : public Writer {
@@ -114,7 +120,7 @@ class Override : public Writer {
 
   // What a field or a record holds in the base image.
   Values base(const Place& place) const { return base_.current(place); }
-  Bytes base(Span record) const { return base_.current(record); }
+  Snapshot base(Span record) const { return base_.current(record); }
 
   // The block as copies and stores, in image order.
   std::vector<Write> writes() const;

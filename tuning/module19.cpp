@@ -52,7 +52,7 @@ void base(Base& b) {
   // records 15 to 18.
   // clang-format off
   b.table(in_use, {
-    // record       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17   18
+    // Record       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17   18
     {kLevels[0], { 20,  22,  24,  26,  28,  30,  32,  34,  36,  40,  80, 120, 160, 220, 300, 300, 300, 300, 300}},
     {kLevels[1], { 40,  42,  44,  46,  48,  50,  52,  54,  56,  60, 100, 160, 240, 320, 400, 400, 400, 400, 400}},
     {kLevels[2], {100, 100, 100, 100, 100, 100,  90,  80,  75,  70, 120, 200, 300, 400, 500, 500, 500, 500, 500}},
@@ -71,8 +71,7 @@ void base(Base& b) {
   });
   // clang-format on
 
-  const Selection spare = kRecords.range(kRecordsInUse, kTableCapacity - 1);
-  b.start_from(spare, b.current(kRecords[kRecordsInUse - 1]));
+  const Selection spare = fill_spare_records(b, kRecords);
   b.set(spare[kPair], 16);  // Nominal.
 }
 
@@ -100,7 +99,7 @@ void preview(Override& o) {
   o.start_from(video);
   // clang-format off
   o.table(kRecords.pick({5, 9, 10, 11, 12, 13, 14}), {
-    // record       5    9   10   11   12  13   14
+    // Record       5    9   10   11   12  13   14
     {kLevels[2], {  _, 150,   _,   _,   _,  _, 600}},
     {kLevels[3], {  _, 600,   _,   _,   _,  _, 600}},
     {kLevels[4], {760, 880, 400, 200, 910,  _, 600}},
@@ -125,9 +124,7 @@ void macro_preview(Override& o) {
 
 void standard_video_q360(Override& o) {
   o.set(kCount, kVideoRecordsInUse);
-  for (int r = 0; r < kVideoRecordsInUse; ++r) {
-    o.start_from(kRecords[r], o.base(kRecords[kVideoSourceRecords[r]]));
-  }
+  fill_video_records(o, kRecords);
   set_ranges(o, kVideoKeyLadder);
   o.set(kRecords.range(1, 11)[kSwitch], 1);  // Record 11 too, although it lies beyond the count.
 }

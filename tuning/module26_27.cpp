@@ -71,7 +71,7 @@ constexpr Place curve_b(int record) { return kRecords[record][kCurveB]; }
 void base(Base& b) {
   // clang-format off
   b.table(kRecords.all(), {
-    // record      0   1   2   3   4   5   6   7   8   9
+    // Record      0   1   2   3   4   5   6   7   8   9
     {kLimits,    255},
     {kLevels[0], {36, 36, 36, 38, 38, 40, 40, 42, 42, 42}},  // Nominal from record 1 on.
     {kLevels[1], {49, 49, 49, 50, 50, 52, 52, 54, 54, 54}},  // Nominal from record 1 on.
@@ -79,7 +79,7 @@ void base(Base& b) {
     {kCurveC,    100},                                       // Nominal.
   });
 
-  // entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16     nominal entries
+  // Entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16     nominal entries
   b.set(curve_a(0), {100, 102, 104, 106, 110, 114, 115, 115, 115, 115, 115, 114, 110, 106, 102, 100, 100});  // 0 to 14
   b.set(curve_a(1), {100, 102, 104, 108, 112, 117, 118, 118, 118, 118, 118, 117, 112, 108, 104, 100, 100});  // 0 to 14
   b.set(curve_a(2), {100, 102, 106, 110, 115, 120, 122, 122, 122, 122, 122, 120, 115, 110, 106, 102, 102});  // all
@@ -110,7 +110,7 @@ void base(Base& b) {
 
 // clang-format off
 void video(Override& o) {
-  // entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16
+  // Entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16
   o.set(curve_a(3), {  _,   _,   _,   _,   _,   _,   _, 130, 145, 145, 135, 130, 120,   _,   _,   _,   _});
   o.set(curve_a(4), {125, 125, 125, 125, 125, 125,   _, 135, 145, 145, 145, 135, 125, 115,   _,   _,   _});
   o.set(curve_a(5), {  _,   _,   _,   _,   _, 190, 180, 170, 160, 150, 150, 140, 130,   _, 110,   _,   _});
@@ -128,7 +128,7 @@ void video(Override& o) {
 // Capture and preview differ from video in records 4 and 5 only.
 void photo(Override& o) {
   o.start_from(video);
-  // entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16
+  // Entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16
   o.set(curve_a(4), o.current(curve_a(3)));
   o.set(curve_a(5), {160, 160, 160, 160, 160, 150, 150, 150, 150, 140, 140, 140, 130, 120, 110, 100, 100});
   o.set(kRecords.range(4, 5)[kCurveB],
@@ -136,7 +136,7 @@ void photo(Override& o) {
 }
 
 void portrait_video(Override& o) {
-  // entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16
+  // Entry             0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16
   o.set(curve_a(5), {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 120,   _,   _,   _,   _,   _,   _});
   o.set(curve_a(6), {  _,   _,   _,   _,   _, 145,   _, 135, 125, 115, 110, 110, 110, 105,   _,   _,   _});
   o.set(curve_a(7), {  _,   _,   _,   _,   _,   _,   _,   _, 140, 130, 120, 115, 110, 110, 105, 105, 105});

@@ -66,8 +66,7 @@ void base(Base& b) {
   b.set(kRecords[12][kArrayB], {120, 120, 120, 120, 96, 96, 96, 96});
   b.set(kRecords.range(9, 10)[kCurve], {224, 229, 233, 236, 241, 245, 250, 254});
   b.set(kRecords[11][kCurve], {204, 214, 222, 226, 233, 240, 247, 256});
-  b.start_from(kRecords.range(kRecordsInUse, kTableCapacity - 1),
-               b.current(kRecords[kRecordsInUse - 1]));
+  fill_spare_records(b, kRecords);
 }
 
 // Keys twenty records and tunes the spare ones too, although the count stays 19.
@@ -138,12 +137,9 @@ void macro_preview(Override& o) {
 
 void standard_video_q360(Override& o) {
   o.set(kCount, kVideoRecordsInUse);
-  for (int r = 0; r < kVideoRecordsInUse; ++r) {
-    const int source = r == 8 ? 10 : kVideoSourceRecords[r];  // Record 8 passes over the nearest.
-    o.start_from(kRecords[r], o.base(kRecords[source]));
-  }
+  const Selection records = fill_video_records(o, kRecords, {{8, 10}});
   // clang-format off
-  o.table(kRecords.range(0, kVideoRecordsInUse - 1), {
+  o.table(records, {
     // Record      0   1  2   3   4  5  6  7   8   9  10
     {kKey,      kVideoKeyLadder},
     {kScale,    {280,  _, _,  _,  _, _, _, _,  _,  _,  _}},

@@ -138,7 +138,7 @@ void base(Base& b) {
   base_arrays(b);
   base_fields(b);
   b.set(kRecords.range(0, 18)[kTail], {100, 100, 100, 100, 0, 100});  // The middle two are nominal.
-  b.start_from(kRecords.range(19, 31), b.current(kRecords[18]));
+  fill_spare_records(b, kRecords);
 }
 
 // What the three previews have in common. In the table, "2nd" is the second half.
@@ -252,15 +252,10 @@ void macro_preview(Override& o) {
 }
 
 void standard_video_q360(Override& o) {
-  constexpr int kLast = kVideoRecordsInUse - 1;
-  for (int r = 0; r < kLast; ++r) {
-    o.start_from(kRecords[r], o.base(kRecords[kVideoSourceRecords[r]]));
-  }
-  o.start_from(kRecords[kLast], o.base(kRecords[13]));  // Not the nearest, which is 14.
-
   o.set(kCount, kVideoRecordsInUse);
+  const Selection records = fill_video_records(o, kRecords, {{10, 13}});
   // clang-format off
-  o.table(kRecords.range(0, kLast), {
+  o.table(records, {
     {kKey,         kVideoKeyLadder},
     // Record       0  1  2  3  4  5  6  7   8   9  10
     {first(kPair), {2, 2, 4, 4, 6, 6, 8, 8, 16, 32, 32}},

@@ -71,7 +71,7 @@ void base(Base& b) {
   b.set(kCount, kRecords.count);
   // clang-format off
   b.table(kRecords.all(), {
-    // record    0    1    2     3     4     5     6     7     8     9    10    11    12    13     14     15
+    // Record    0    1    2     3     4     5     6     7     8     9    10    11    12    13     14     15
     {kKey,    {256, 512, 768, 1024, 1280, 1536, 2048, 2560, 3072, 3584, 4608, 6144, 7168, 8192, 12288, 16384}},
     {kLevels, steps(kRecords.count, 16, 4)},  // Nominal.
   });

@@ -90,8 +90,7 @@ void base(Base& b) {
   });
   // clang-format on
 
-  const Selection spare = kRecords.range(kRecordsInUse, kTableCapacity - 1);
-  b.start_from(spare, b.current(in_use.back()));
+  const Selection spare = fill_spare_records(b, kRecords);
   b.set(spare[kBoth[kTriple]], {136, 144, 160});  // Nominal.
   b.set(spare[kBoth[kRear.slice(0, 4)]], 40);     // Nominal.
 }

@@ -2,26 +2,14 @@
 #include "tuning/module51/layout.h"
 
 namespace pq::tuning::module51 {
-namespace {
-
-// Two records draw on a lower key than the nearest.
-int source_record(int record) {
-  if (record == 3) return 3;
-  if (record == 8) return 10;
-  return kVideoSourceRecords[record];
-}
-
-}  // namespace
 
 // Changes nothing, but decides the module.
 void video(Override& o) { o.store(kStoredZero, 0); }
 
 void standard_video_q360(Override& o) {
   o.set(kCount, kVideoRecordsInUse);
-  for (int r = 0; r < kVideoRecordsInUse; ++r) {
-    o.start_from(kRecords[r], o.base(kRecords[source_record(r)]));
-  }
-  o.table(kRecords.range(0, kVideoRecordsInUse - 1), {{kKey, kVideoKeyLadder}});
+  const Selection records = fill_video_records(o, kRecords, {{3, 3}, {8, 10}});
+  o.table(records, {{kKey, kVideoKeyLadder}});
   // clang-format off
   o.table(kRecords.pick({3, 9, 10}), {
     // Record                3   9  10

@@ -117,13 +117,8 @@ void tail(Base& b) {
 
 // Unlike those of most tables, the spare records are not exact copies of the last one in use.
 void spares(Base& b) {
-  const Selection records = kRecords.range(kRecordsInUse, kTableCapacity - 1);
-  b.start_from(records, b.current(kRecords[kRecordsInUse - 1]));
+  const Selection records = fill_spare_records(b, kRecords);
   set_spare_tail(b, records);
-
-  // A copied record does not bring its arrays along; name those that the face block replaces.
-  b.set(records[{kHeadQuad, kQuadA, kQuadB, kQuadC, kPairC, kPairE, kPairF}], _);
-  b.set(records[kRows][kRow], _);
 
   // Nominal.
   b.set(records[kBeforeTriplets], 30);

@@ -134,7 +134,7 @@ void hdr_face(Override& o) {
     {kAfterPairs,          {  _,   8,   8,   8,   8,   8,  10,  10,  10,  10,  10,  16,  16,  16,  16,  16,   _,   _,   _}},
   });
   // clang-format on
-  o.start_from(kRecords.range(last + 1, kTableCapacity - 1), o.current(kRecords[last]));
+  fill_spare_records(o, kRecords);
 }
 
 }  // namespace pq::tuning::module57

@@ -5,12 +5,10 @@ namespace pq::tuning::module57 {
 
 void standard_video_q360(Override& o) {
   o.set(kCount, kVideoRecordsInUse);
-  for (int r = 0; r < kVideoRecordsInUse; ++r) {
-    o.start_from(kRecords[r], o.base(kRecords[kVideoSourceRecords[r]]));
-  }
-  o.table(kRecords.range(0, kVideoRecordsInUse - 1), {{kKey, kVideoKeyLadder},
-                                                      {kLow, range_lows(kVideoKeyLadder)},
-                                                      {kHigh, range_highs(kVideoKeyLadder)}});
+  const Selection records = fill_video_records(o, kRecords);
+  o.table(records, {{kKey, kVideoKeyLadder},
+                    {kLow, range_lows(kVideoKeyLadder)},
+                    {kHigh, range_highs(kVideoKeyLadder)}});
 }
 
 }  // namespace pq::tuning::module57

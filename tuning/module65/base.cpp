@@ -9,7 +9,7 @@ namespace {
 void base_head(Base& b, const Selection& records) {
   // clang-format off
   b.table(records, {
-    // record           0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17   18
+    // Record           0    1    2    3    4    5    6    7    8    9   10   11   12   13   14   15   16   17   18
     {kKey,           kKeyLadder},
     {kHeadLevels[0], { 12,  12,  13,  14,  14,  15,  16,  17,  18,  19,  20,  20,  21,  22,  23,  24,  24,  24,  24}},
     {kHeadLevels[1], 16},
@@ -28,7 +28,7 @@ void base_head(Base& b, const Selection& records) {
 void base_switches(Base& b, const Selection& records) {
   // clang-format off
   b.table(records, {
-    // record                     0  1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16  17  18
+    // Record                     0  1  2  3  4  5  6  7  8  9  10  11  12  13  14  15  16  17  18
     {kSwitches[0],               {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0,  0,  0,  0,  0,  0,  1,  1,  1}},
     {kSwitches[1],               1},
     {kShortSwitches[0],          {0, 0, 0, 0, 0, 0, 0, 0, 0, 0,  0,  1,  0,  0,  0,  0,  0,  0,  0}},
@@ -41,7 +41,7 @@ void base_switches(Base& b, const Selection& records) {
 void base_short_groups(Base& b, const Selection& records) {
   // clang-format off
   b.table(records, {
-    // record                    0   1   2   3   4    5    6    7    8    9   10   11   12   13   14   15   16   17   18
+    // Record                    0   1   2   3   4    5    6    7    8    9   10   11   12   13   14   15   16   17   18
     {kShort[0][kLead],         {22, 24, 26, 28, 30,  32,  34,  36,  38,  40,  44,  48,  52,  56,  60,  64,  64,  64,  64}},
     {kShort[0][kLargePair],    {64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 152, 168, 184, 200, 216, 232, 248, 256, 256}},
     {kShort[0][kSmallPair],    { 4,  4,  6,  6,  6,   8,   8,   8,  10,  12,  12,  14,  14,  16,  18,  18,  20,  20,  20}},
@@ -61,7 +61,7 @@ void base_short_groups(Base& b, const Selection& records) {
 void base_long_groups(Base& b, const Selection& records) {
   // clang-format off
   b.table(records, {
-    // record                    0   1   2   3   4   5   6   7   8   9  10   11   12   13   14   15   16   17   18
+    // Record                    0   1   2   3   4   5   6   7   8   9  10   11   12   13   14   15   16   17   18
     {kLong[0][kLead],          {10, 10, 12, 12, 14, 14, 16, 16, 18, 18, 20,  22,  24,  26,  28,  30,  32,  32,  32}},
     {kLong.range(1, 3)[kLead], {10, 10, 10, 12, 12, 12, 12, 12, 14, 14, 16,  18,  20,  22,  24,  26,  28,  28,  28}},
     {kLong.range(4, 5)[kLead], 8},
@@ -79,7 +79,7 @@ void base_halves(Base& b, const Selection& records) {
   const Places later_lows = kEntries.range(1, 6)[kLow];
   // clang-format off
   b.table(records, {
-    // record                           0     1     2     3     4     5    6    7    8    9   10   11   12   13   14   15   16   17   18
+    // Record                           0     1     2     3     4     5    6    7    8    9   10   11   12   13   14   15   16   17   18
     {kHalves[0][kSwitch],           {   0,    0,    0,    0,    0,    0,   0,   0,   0,   0,   0,   0,   0,   0,   1,   1,   1,   1,   1}},
     {kHalves[1][kSwitch],           {   0,    0,    0,    0,    0,    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   1,   1,   1}},
     {kHalves.all()[kFirstNine],     {  20,   24,   26,   28,   30,   32,  34,  36,  38,  40,  42,  44,  46,  48,  50,  52,  54,  56,  58}},
@@ -99,7 +99,7 @@ void base_halves(Base& b, const Selection& records) {
 void base_tails(Base& b, const Selection& records) {
   // clang-format off
   b.table(records, {
-    // record                        0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
+    // Record                        0   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18
     {kTails.all()[kTailTriple],    {14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 36, 40, 44, 48, 48, 52, 56, 60, 64}},
     {kTails.all()[kTailStep],      16},
     {kTails.range(0, 1)[kTailEnd], { 8,  8,  8,  8,  8,  8,  8,  8, 10, 10, 12, 12, 14, 14, 14, 16, 16, 16, 16}},
@@ -120,8 +120,7 @@ void base(Base& b) {
   base_halves(b, in_use);
   base_tails(b, in_use);
   b.set(in_use[kClosing], 32);  // The middle two are nominal.
-  b.start_from(kRecords.range(kRecordsInUse, kTableCapacity - 1),
-               b.current(kRecords[kRecordsInUse - 1]));
+  fill_spare_records(b, kRecords);
 }
 
 }  // namespace pq::tuning::module65

@@ -13,7 +13,7 @@ void capture(Override& o) {
   // Nominal, but for the highs of records 7 and 8.
   // clang-format off
   o.table(kRecords.range(0, 14), {
-    // record                   0    1    2    3    4    5     6     7     8     9    10    11    12    13    14
+    // Record                   0    1    2    3    4    5     6     7     8     9    10    11    12    13    14
     {kSwitches[0],           1},
     {kShort[0][kLead],       {  _,  16,  18,  20,  22,  24,   26,   28,   32,    _,    _,    _,    _,    _,    _}},
     {kShort[0][kLargePair],  { 48,  54,  60,  66,  72,  78,   84,   90,   96,  102,  114,  126,  138,  150,  162}},
@@ -38,7 +38,7 @@ void hdr_groups(Override& o) {
   for (Span record : records) {
     // clang-format off
     o.table(record[kShort].all(), {
-      // group       0   1   2
+      // Group       0   1   2
       {kLead,      {32, 24, 16}},
       {kLargePair, 360},
       {kSmallPair, { 8,  2,  6}},
@@ -90,7 +90,7 @@ void preview(Override& o) {
   // The large pairs are nominal, but for the first of record 4.
   // clang-format off
   o.table(kRecords.range(0, 14), {
-    // record                   0     1     2    3    4    5    6    7    8    9   10   11   12   13   14
+    // Record                   0     1     2    3    4    5    6    7    8    9   10   11   12   13   14
     {kHeadLevels[0],        {   8,   10,    0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},
     {kHeadLevels[1],        {  12,   12,    0,   0,   0,   0,   0,   0,  80,   0,   0,   0,   0,   0,   0}},
     {kHeadLevels[2],        {   _,    _,    _,  64,  64,  64,  70,  80,   _,  80,  90, 100,  80,  80,  80}},
