@@ -52,13 +52,14 @@ Values steep_end() {
                       {16310});
 }
 
-// The anchors at 176, 188 and 204 are nominal: they ease the curve into its closing steps of 16.
+// The anchors at 176 and 188 are nominal: they ease the curve into its closing steps of 16. So is
+// the point at which those begin.
 Values video_steep_start() {
   return pinned_curve(
       {139, 283, 427, 571, 715, 859, 1003, 1147, 1291, 1437, 1571, 1699, 1821, 1938, 2051, 2159,
        2264},
-      {{32, 3618}, {64, 5489}, {128, 9512}, {176, 14600}, {188, 15290}, {192, 15383}, {204, 15599}},
-      steps(8, 16255, 16));
+      {{32, 3618}, {64, 5489}, {128, 9512}, {176, 14600}, {188, 15290}, {192, 15383}},
+      steps(49, 15599, 16));
 }
 
 // The anchors at 160 and 184 are nominal.

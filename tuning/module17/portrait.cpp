@@ -48,10 +48,10 @@ const Table kStyledPortraitSwing = shaped({
 });
 
 const Table kStyledPortraitWordSwing = shaped({
-    hill(Rows{0, 9, 14}, Columns{0, 4, 14}, 85),
-    hill(Rows{22, 26, 35}, Columns{0, 4, 15}, 175),
+    hill(Rows{0, 9, 15}, Columns{0, 4, 14}, 85),
+    hill(Rows{22, 26, 35}, Columns{0, 4, 14}, 175),
     fixed_row(Rows{0, 0, 8}, {128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 132, 133, 131, 132, 130, 128}),
-    fixed_row(Rows{16, 18, 23}, {129, 160, 158, 159, 158, 150, 147, 141, 138, 136, 132, 129, 128, 128, 128, 128, 127}),
+    fixed_row(Rows{15, 18, 23}, {129, 160, 158, 159, 158, 150, 147, 141, 138, 136, 132, 129, 128, 128, 128, 128, 127}),
 });
 
 const Table kSmoothPortraitWordLift = shaped({

@@ -45,7 +45,7 @@ void capture(Override& o) {
     {kBoth[kMiddle.slice(1, 3)], 80},   // +236..244, +508..516 nominal
     {kBoth[kTriple[0]],          30},   // +276, +548 nominal
     {kBoth[kTriple[1]],          40},   // +280, +552 nominal
-    {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  68,  68,  68,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
+    {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  70,  72,  74,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
     {kBoth[kRear.slice(3, 4)],   {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +300..312, +572..584 nominal
     {kBoth[kFiveC[0]],           {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320, +592 nominal
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
