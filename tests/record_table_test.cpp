@@ -23,8 +23,6 @@ const std::map<int, Table> kTables{
 
 int count_offset(int module) { return module == 51 ? 202'396 : kRegions.at(module).first; }
 
-const std::string kHdr = "q310/capture/standard/realityothers/landscape/airawhdrp";
-
 TEST(RecordTables, CountsAndKeysFollowTheRequest) {
   const Keys ladder{50,   100,  150,  200,  300,  400,  500,  600,  700,  800,
                     1200, 1600, 2200, 2800, 3500, 5000, 6400, 8000, 12800};

@@ -12,8 +12,6 @@ namespace {
 
 using Words = std::vector<int>;
 
-const std::string kHdr = "q310/capture/standard/realityothers/landscape/airawhdrp";
-
 TEST(Tuning, TellingValuesStandWhereTheyShould) {
   const struct {
     std::string node;

@@ -9,6 +9,9 @@
 
 namespace pq::test {
 
+// The plain HDR leaf; "face", "lite" and "liteface" behind it name its siblings.
+inline const std::string kHdr = "q310/capture/standard/realityothers/landscape/airawhdrp";
+
 std::vector<std::string> split(const std::string& text, char separator = ' ');
 
 // For each node, the node that each of its keys leads to.
