@@ -100,6 +100,13 @@ TEST(TuningCompiler, RefusesABadBlockNamingModuleBlockAndOffset) {
       {[](Override& o) { o.set(Field<int16_t>{1'020}, 32'768); }, "1020: 32768 does not fit int16"},
       {[](Override& o) { o.set(word(1'020), 0.5); }, "1020: 0.5 does not fit int32"},
       {[](Override& o) { o.set(Field<float>{1'020}, 1e39); }, "1020: 1e+39 does not fit float32"},
+      {[](Override& o) { o.set(Field<float>{1'020}, 1e-50); }, "1020: 1e-50 does not fit float32"},
+      {[](Override& o) {
+         o.start_from([](Override& whole) { whole.copy(kRecords[0][kArray], {1, 2, 9}); });
+         o.copy_front(kRecords[0][kArray], 7);
+       },
+       "1000: two copies overlap"},
+      {[](Override& o) { o.set(kRecords[0][kArray[3]], 1); }, "12: no such element"},
       {[](Override& o) {
          o.set(kRecords[0][kArray], {1, 2});
        },
@@ -111,9 +118,10 @@ TEST(TuningCompiler, RefusesABadBlockNamingModuleBlockAndOffset) {
   };
   for (const auto& [block, fault] : kCases) {
     const std::string expected = "module 9, block kTest, offset " + fault;
-    EXPECT_EQ(error_of(with(block)).substr(0, expected.size()), expected);
+    const std::string error = error_of(with(block));
+    EXPECT_EQ(error.substr(0, expected.size()), expected);
+    EXPECT_NE(error.find("compiler_test.cpp:"), std::string::npos) << error;
   }
-  EXPECT_NE(error_of(with(kCases[0].first)).find("compiler_test.cpp:"), std::string::npos);
 }
 
 TEST(TuningCompiler, RefusesRegionsThatOverlapOrLeaveTheImage) {

@@ -11,10 +11,42 @@
 
 namespace pq::tuning {
 
+// The line of tuning/ that made a call, for error messages.
+struct Line {
+  constexpr Line(const char* path = __builtin_FILE(), int line = __builtin_LINE())
+      : file(path), number(line) {}
+
+  const char* file;
+  int number;
+};
+
 // A fault in the tuning data. The compiler adds the module and the block, and stops the build.
 struct Error : std::runtime_error {
   Error(int offset, const std::string& fault)
       : std::runtime_error("offset " + std::to_string(offset) + ": " + fault) {}
+
+  // The fault, followed by the line to mend.
+  Error(const Error& fault, Line line)
+      : std::runtime_error(fault.what() + std::string(" (") + line.file + ":" +
+                           std::to_string(line.number) + ")"),
+        located(true) {}
+
+  // With `line` where the caller knows it.
+  Error(int offset, const std::string& fault, const Line* line)
+      : Error(line != nullptr ? Error(Error(offset, fault), *line) : Error(offset, fault)) {}
+
+  bool located = false;
+};
+
+// An argument of operator[], which takes no second one, and the line that gave it.
+template <typename T>
+struct Located {
+  template <typename From>
+  requires std::is_convertible_v<const From&, T>
+  constexpr Located(const From& from, Line from_line = {}) : value(from), line(from_line) {}
+
+  T value;
+  Line line;
 };
 
 struct Type {
@@ -39,13 +71,18 @@ struct Place {
 
   constexpr int size() const { return count * type.width; }
 
-  constexpr Place slice(int first, int length) const {
+  constexpr Place slice(int first, int length, Line line = {}) const {
+    return element(first, length, &line);
+  }
+  constexpr Place operator[](Located<int> at) const { return element(at.value, 1, &at.line); }
+
+  constexpr Place element(int first, int length, const Line* line = nullptr) const {
     const int at = offset + first * type.width;
-    if (first < 0 || length < 1 || first + length > count) throw Error(at, "no such element");
+    if (first < 0 || length < 1 || first + length > count) {
+      throw Error(at, "no such element", line);
+    }
     return {at, type, length, array_offset, array_size};
   }
-
-  constexpr Place operator[](int element) const { return slice(element, 1); }
 };
 
 template <typename T>
@@ -91,13 +128,16 @@ struct Span {
   }
   constexpr bool overlaps(Span other) const { return offset < other.end() && other.offset < end(); }
 
-  constexpr Span operator[](Span part) const {
+  constexpr Span operator[](Located<Span> part) const { return place(part.value, &part.line); }
+  constexpr Place operator[](Located<Place> field) const { return place(field.value, &field.line); }
+
+  constexpr Span place(Span part, const Line* line = nullptr) const {
     const Span placed{offset + part.offset, part.size};
-    if (!contains(placed)) throw Error(placed.offset, "outside its record");
+    if (!contains(placed)) throw Error(placed.offset, "outside its record", line);
     return placed;
   }
-  constexpr Place operator[](Place field) const {
-    field.offset = (*this)[Span{field.offset, field.size()}].offset;
+  constexpr Place place(Place field, const Line* line = nullptr) const {
+    field.offset = place(Span{field.offset, field.size()}, line).offset;
     field.array_offset += offset;
     return field;
   }
@@ -124,18 +164,19 @@ struct Records {
 
   constexpr Span span() const { return {first, stride * count}; }
 
-  constexpr Span operator[](int record) const {
-    if (record < 0 || record >= count) throw Error(first + record * stride, "no such record");
+  constexpr Span operator[](Located<int> record) const { return at(record.value, &record.line); }
+  constexpr Span at(int record, const Line* line = nullptr) const {
+    if (record < 0 || record >= count) throw Error(first + record * stride, "no such record", line);
     return {first + record * stride, stride};
   }
 
-  Selection all() const { return range(0, count - 1); }
-  Selection range(int from, int to) const;  // Both ends included.
-  Selection pick(std::initializer_list<int> records) const;
+  Selection all(Line line = {}) const { return range(0, count - 1, line); }
+  Selection range(int from, int to, Line line = {}) const;  // Both ends included.
+  Selection pick(std::initializer_list<int> records, Line line = {}) const;
 };
 
 constexpr Records Span::operator[](const Records& table) const {
-  return {(*this)[table.span()].offset, table.stride, table.count};
+  return {place(table.span()).offset, table.stride, table.count};
 }
 
 }  // namespace pq::tuning

@@ -10,12 +10,12 @@ namespace {
 
 // Runs `write`, adding the line that asked for it to any error.
 template <typename Function>
-void at_line(Line line, Function write) {
+void for_line(Line line, Function write) {
   try {
     write();
   } catch (const Error& error) {
-    throw std::runtime_error(error.what() + std::string(" (") + line.file + ":" +
-                             std::to_string(line.number) + ")");
+    if (error.located) throw;
+    throw Error(error, line);
   }
 }
 
@@ -42,26 +42,26 @@ Writer::Writer(Span region)
     : region_(region), bytes_(region.size), states_(region.size), widths_(region.size, 4) {}
 
 void Writer::set(const Places& places, const Values& values, Line line) {
-  at_line(line, [&] {
+  for_line(line, [&] {
     for (const Place& place : places) set_place(place, values);
   });
 }
 
 void Writer::table(const Selection& records, std::initializer_list<Row> rows) {
   for (const Row& row : rows) {
-    at_line(row.line, [&] {
-      check_length(records.at(0)[row.fields.at(0)].offset, row.cells, records.size());
+    for_line(row.line, [&] {
+      check_length(records.at(0).place(row.fields.at(0)).offset, row.cells, records.size());
       std::size_t column = 0;
       for (const Span& record : records) {
         const double cell = row.cells[column++ % row.cells.size()];
-        for (const Place& field : row.fields) set_place(record[field], cell);
+        for (const Place& field : row.fields) set_place(record.place(field), cell);
       }
     });
   }
 }
 
 void Writer::start_from(const Selection& records, const Snapshot& source, Line line) {
-  at_line(line, [&] {
+  for_line(line, [&] {
     for (const Span& record : records) {
       if (source.record.size != record.size) throw Error(record.offset, "records differ in size");
       const int first = index_of(record);
@@ -153,16 +153,18 @@ void Override::start_from(const std::function<void(Override&)>& block) {
 
 void Override::copy(const Places& places, const Values& values, Line line) {
   set(places, values, line);
-  for (const Place& place : places) add_copy(span_of(place), place.size());
+  for (const Place& place : places) add_copy(span_of(place), place.size(), line);
 }
 
 void Override::copy_front(const Places& places, const Values& values, Line line) {
-  for (const Place& place : places) {
-    const Place front = place.slice(0, static_cast<int>(values.size()));
-    index_of(span_of(place));
-    set(front, values, line);
-    add_copy(span_of(front), place.size());
-  }
+  for_line(line, [&] {
+    for (const Place& place : places) {
+      const Place front = place.element(0, static_cast<int>(values.size()));
+      index_of(span_of(place));
+      set(front, values, line);
+      add_copy(span_of(front), place.size(), line);
+    }
+  });
 }
 
 void Override::store(const Places& places, const Values& values, Line line) {
@@ -180,9 +182,9 @@ void Override::keep_base(const Places& places, Line line) {
 }
 
 // A copy replaces those that it covers, which `start_from` brought in.
-void Override::add_copy(Span span, int bound) {
+void Override::add_copy(Span span, int bound, Line line) {
   std::erase_if(copies_, [&](const Copy& copy) { return span.contains(copy.span); });
-  copies_.push_back({span, bound});
+  copies_.push_back({span, bound, line});
 }
 
 bool Override::changed(Span span) const { return current(span).bytes != base(span).bytes; }
@@ -195,7 +197,7 @@ std::vector<Override::Copy> Override::all_copies() const {
     bool whole = std::none_of(copies_.begin(), copies_.end(),
                               [&](const Copy& copy) { return copy.span.overlaps(span); });
     for (int i = 0; whole && i < array.count; ++i) whole = changed(span_of(array[i]));
-    if (whole) copies.push_back({span, span.size});
+    if (whole) copies.push_back({span, span.size, std::nullopt});
   }
   return copies;
 }
@@ -213,10 +215,10 @@ std::vector<Write> Override::writes() const {
   for (Span store : forced_stores_) mark(store, kStored);
 
   std::vector<Write> writes;
-  for (const auto& [span, bound] : all_copies()) {
+  for (const auto& [span, bound, line] : all_copies()) {
     const Use* first = &uses[index_of(span)];
     if (std::count(first, first + span.size, kCopied) != 0) {
-      throw Error(span.offset, "two copies overlap");
+      throw Error(span.offset, "two copies overlap", line ? &*line : nullptr);
     }
     mark(span, kCopied);
     writes.push_back({span.offset, current(span).bytes, bound});

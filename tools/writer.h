@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "tools/layout.h"
@@ -14,15 +15,6 @@
 namespace pq::tuning {
 
 using Bytes = std::vector<std::uint8_t>;
-
-// The line of tuning/ that made a call, for error messages.
-struct Line {
-  Line(const char* path = __builtin_FILE(), int line = __builtin_LINE())
-      : file(path), number(line) {}
-
-  const char* file;
-  int number;
-};
 
 // A row of a record table: a field, and its value in each record. One value stands for every
 // record, and a record's value fills all elements of the row's fields.
@@ -129,9 +121,10 @@ class Override : public Writer {
   struct Copy {
     Span span;
     int bound;
+    std::optional<Line> line;  // None for an Array that the block happens to change throughout.
   };
 
-  void add_copy(Span span, int bound);
+  void add_copy(Span span, int bound, Line line);
   bool changed(Span span) const;
   std::vector<Copy> all_copies() const;
 
