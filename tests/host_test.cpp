@@ -21,11 +21,14 @@ TEST(HostCopies, CopyWhatFitsAndLeaveNothingOfWhatDoesNot) {
       {[](char* to) { return memcpy_s(nullptr, 4, to, 4); }, false, "abcdefgh"},
       {[](char* to) { return strcpy_s(to, 4, "XYZ"); }, true, "XYZ\0efgh"s},
       {[](char* to) { return strcpy_s(to, 4, "WXYZ"); }, false, "\0bcdefgh"s},
+      {[](char* to) { return strcpy_s(to, 4, "VWXYZ"); }, false, "\0bcdefgh"s},
       {[](char* to) { return strcpy_s(to, 8, to + 3); }, false, "\0bcdefgh"s},
       {[](char* to) { return strcpy_s(to, 4, nullptr); }, false, "\0bcdefgh"s},
       {[](char* to) { return strcpy_s(to, 0, ""); }, false, "abcdefgh"},
       {[](char* to) { return strncpy_s(to, 4, "WXYZ", 3); }, true, "WXY\0efgh"s},
       {[](char* to) { return strncpy_s(to, 4, "WXYZ", 4); }, false, "\0bcdefgh"s},
+      {[](char* to) { return strncpy_s(to, 4, "VWXYZ", 5); }, false, "\0bcdefgh"s},
+      {[](char* to) { return strncpy_s(to, 4, "VWXYZ", 3); }, true, "VWX\0efgh"s},
       {[](char* to) { return strncpy_s(nullptr, 4, to, 1); }, false, "abcdefgh"},
   };
   for (const auto& test : kCases) {

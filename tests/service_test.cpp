@@ -1,6 +1,7 @@
 // The entry points: what they refuse, what they log, and what they hand out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
 #include "tests/support/image.h"
@@ -169,7 +170,9 @@ TEST(Algorithm, CopiesNothingWhenItCannot) {
   EXPECT_EQ(lines(log).back(), "6 209 [getAlgoPqSetting]: getAlgoPqSetting: function is nullptr");
   EXPECT_TRUE(block == untouched);
 
+  // The bounded copy refuses and clears what lies within its bound.
   EXPECT_EQ(get("video", block.data(), kAwbSize - 1, "awbAlgo"), -1);
+  EXPECT_EQ(std::count(block.begin(), block.end() - 1, '\0'), kAwbSize - 1);
   EXPECT_EQ(block.back(), '?');
 }
 
