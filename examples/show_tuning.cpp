@@ -1,8 +1,12 @@
-// Loads the library as a camera service would, makes one request, and shows what it changes.
+// Loads the library as a camera service would, makes one request, and shows what it changes and,
+// if asked, the int32 fields at an offset.
 #include <dlfcn.h>
 #include <pq_setting.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -26,11 +30,30 @@ void print_differences(const chromatix_params& base, const chromatix_params& ima
   std::printf("%d of %d bytes differ from the base image\n", total, PQ_IMAGE_SIZE);
 }
 
+void print_words(const char* title, const chromatix_params& image, long offset, long count) {
+  std::printf("%-18s", title);
+  for (long at = offset; at < offset + 4 * count; at += 4) {
+    std::int32_t word;
+    std::memcpy(&word, image.bytes + at, sizeof word);
+    std::printf(" %8d", word);
+  }
+  std::printf("\n");
+}
+
+// A decimal number of at least `least`, or -1.
+long number(const char* text, long least) {
+  char* end;
+  const long value = std::strtol(text, &end, 10);
+  return *text != '\0' && *end == '\0' && value >= least ? value : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: show_tuning VARIANT USE_CASE\n");
+  const long offset = argc > 3 ? number(argv[3], 0) : 0;
+  const long count = argc > 4 ? number(argv[4], 1) : 1;
+  if (argc < 3 || argc > 5 || offset < 0 || count < 0 || count > (PQ_IMAGE_SIZE - offset) / 4) {
+    std::fprintf(stderr, "usage: show_tuning VARIANT USE_CASE [OFFSET [COUNT]]\n");
     return 2;
   }
   const std::unique_ptr<void, int (*)(void*)> library(dlopen(PQ_LIBRARY, RTLD_NOW), dlclose);
@@ -52,5 +75,10 @@ int main(int argc, char** argv) {
   }
   std::printf("scene: %s\n", scene);
   print_differences(*base, *image);
+  if (argc > 3) {
+    std::printf("int32 from offset %ld:\n", offset);
+    print_words("  this request", *image, offset, count);
+    print_words("  the base image", *base, offset, count);
+  }
   return 0;
 }

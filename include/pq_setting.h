@@ -8,6 +8,25 @@
  * Failures. Results are 0 for success and -1 for failure; each function lists its own. No exception
  * leaves the library: an exhausted heap ends the process.
  *
+ * The log. Every request logs, the successful ones included: one line at the info level (4) for
+ * each walk over the scenes, with the module name and how far the walk matched. Each failure that a
+ * function below says it logs is a line at the error level (6). A module name with a prefix, such
+ * as "cam_front_q310", is walked twice: first whole, which matches no variant and logs
+ * "moduleName0:cam_front_q310, pqsetting _pq" (no failure), then by the part after its last "_",
+ * which logs "moduleName1:q310, pqsetting _pq_q310...". On the device the lines go to its log.
+ * Elsewhere the stand-in libpq_host.so prints them on standard error, from the least level that the
+ * environment variable PQ_HOST_LOG_LEVEL names: unset or 4, all of them; 6, the errors; 7, none.
+ * There a program may also take the lines itself, by defining and exporting (-rdynamic)
+ *   int HiLogPrintDictNew(int type, int level, unsigned int domain, const char* tag,
+ *                         unsigned int library_id, unsigned int format_offset,
+ *                         const char* format, ...);
+ * which receives each message's printf format and arguments in place of the stand-in.
+ *
+ * Bounded copies. The library copies through the device's memcpy_s, strcpy_s and strncpy_s. What
+ * this header says of a refused copy (that the destination is cleared or left empty) and of
+ * overlapping buffers (that they are refused) holds as far as those calls keep it; the stand-ins in
+ * libpq_host.so do.
+ *
  * The functions that take standard-library objects are C++ only, and their caller must be built
  * against the same standard library as this one.
  */
@@ -49,23 +68,28 @@ extern "C" {
  *   uc          scene keys joined by "_", such as "capture_standard_xothers_food"
  *   pqscene     PQ_SCENE_BUFFER_SIZE bytes; receives "_pq", then "_" and each key that matched
  *   moduleName  the camera variant, "q310" or "q360", optionally behind a prefix ending in "_"
- *   params      written whole; if null, nothing is looked up and `pqscene` becomes empty
- *   size        the size of `params` in bytes
+ *   params      written whole; if null, nothing is looked up, `pqscene` becomes empty and the
+ *               result is 0
+ *   size        the size of `params` in bytes: PQ_IMAGE_SIZE or more, of which the first
+ *               PQ_IMAGE_SIZE are written
  *
  * Returns -1, logs why and touches neither buffer if `uc`, `pqscene` or `moduleName` is null, if a
  * text is longer than PQ_MAX_TEXT_LENGTH, or if `size` is below PQ_IMAGE_SIZE. An unknown variant
- * or key is not a failure: the scene string shows how far the request matched. */
+ * or key is not a failure: the scene string shows how far the request matched. A request that is
+ * not refused logs one or two info lines (see "The log" above). */
 PQ_EXPORT int getPqSetting(const char* uc, char* pqscene, const char* moduleName,
                            chromatix_params* params, int size) PQ_NOEXCEPT;
 
 /* Returns PQ_IMAGE_SIZE. */
 PQ_EXPORT int getPqSettingSize(void) PQ_NOEXCEPT;
 
-/* Copies the text `src` into the scene buffer `dst` of PQ_SCENE_BUFFER_SIZE bytes.
+/* Copies the text `src`, of at most PQ_SCENE_BUFFER_SIZE - 1 (254) characters, with its terminator
+ * into the scene buffer `dst` of PQ_SCENE_BUFFER_SIZE bytes.
  *
  * Returns -1 and leaves `dst` alone if a pointer is null or `src` is longer than
- * PQ_MAX_TEXT_LENGTH. Returns -1, logs and leaves `dst` empty if the copy fails: the two overlap,
- * or `src` has exactly 255 characters and its terminator does not fit. */
+ * PQ_MAX_TEXT_LENGTH (255). A text of exactly 255 characters passes that check, but its terminator
+ * does not fit, so the copy fails; so does a copy between overlapping buffers. Then it returns -1,
+ * logs, and leaves `dst` empty. */
 PQ_EXPORT int getPqSettingString(const char* src, char* dst) PQ_NOEXCEPT;
 
 #ifdef __cplusplus
@@ -75,13 +99,15 @@ PQ_EXPORT int getPqSettingString(const char* src, char* dst) PQ_NOEXCEPT;
 PQ_EXPORT int getAlgoPqSize(const char* uc, char* pqscene, const char* moduleName,
                             const std::string& algoName) noexcept;
 
-/* Makes the request of getPqSetting on a private image and copies one algorithm's block of it into
+/* Makes the request of getPqSetting on a private image, which writes the scene string into
+ * `pqscene` and logs as getPqSetting does, and copies one algorithm's block of the image into
  * `dst`, writing at most `dstSize` bytes.
  *
  * Returns -1 if getPqSetting refuses the arguments (no buffer is touched), if the algorithm's
  * copier is empty (logged), or if the block cannot be copied: `dst` is null, or `dstSize` is below
- * the block's size, in which case `dst` is cleared. For an unknown algorithm it returns 0 and
- * leaves `dst` alone, so ask getAlgoPqSize first. */
+ * the block's size, in which case the first `dstSize` bytes of `dst` are cleared. For an unknown
+ * algorithm it returns 0, with `pqscene` written and `dst` left alone, so ask getAlgoPqSize
+ * first. */
 PQ_EXPORT int getAlgoPqSetting(const char* uc, char* pqscene, const char* moduleName, void* dst,
                                unsigned int dstSize, const std::string& algoName) noexcept;
 
@@ -120,9 +146,9 @@ PQ_EXPORT int checkParam(const char* uc, const char* pqscene, const char* module
 // the last underscore. A null `uc` appends nothing.
 PQ_EXPORT void CutSettingString(const char* uc, pq::ScenePath& path) noexcept;
 
-// One step of the walk: moves the first key of `path` to the end of `scene`, enters the child that
-// the next key names, if any, and then calls `diff`. An empty path does nothing; calling an empty
-// `diff` or child ends the process.
+// One step of the walk: appends "_" and the first key of `path` to `scene` and removes that key
+// from `path`, enters the child that the next key names, if any, and then calls `diff`. An empty
+// path does nothing; calling an empty `diff` or child ends the process.
 PQ_EXPORT void inner_update(chromatix_params* params, pq::ScenePath& path, std::string& scene,
                             pq::ModuleFlags& flags, const pq::ChildTable& children,
                             std::function<pq::Diff> diff) noexcept;

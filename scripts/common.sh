@@ -11,9 +11,15 @@ need() {
   done
   ((${#missing[@]})) || return 0
   ((EUID == 0)) || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  echo "Installing ${missing[*]}"
+  # dpkg prints a few lines for every package, so its output is shown only if something fails.
+  local log
+  log=$(mktemp)
+  { "${sudo[@]}" apt-get update &&
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+      apt-get install -y --no-install-recommends "${missing[@]}"; } >"$log" 2>&1 ||
+    { cat "$log" >&2; rm -f "$log"; return 1; }
+  rm -f "$log"
 }
 
 # configure NAME [CMAKE_OPTION...]: sets up a Release build in build/NAME.

@@ -1,6 +1,8 @@
 // The stand-ins for the device's calls.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/device.h"
 
 namespace {
@@ -40,9 +42,33 @@ TEST(HostCopies, CopyWhatFitsAndLeaveNothingOfWhatDoesNot) {
 }
 
 TEST(HostLog, PrintsOneLineOnStandardError) {
+  unsetenv("PQ_HOST_LOG_LEVEL");
   testing::internal::CaptureStderr();
   HiLogPrintDictNew(3, 6, 0xD002510, "TAG", 0, 0, "%s and %s", "one", "%n");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "E D002510/TAG: one and %n\n");
+}
+
+TEST(HostLog, PrintsFromTheLeastLevelThatTheEnvironmentNames) {
+  const struct {
+    const char* least;
+    std::string printed;
+  } kCases[] = {
+      {nullptr, "I D002510/TAG: info\nE D002510/TAG: error\n"},
+      {"6", "E D002510/TAG: error\n"},
+      {"7", ""},
+  };
+  for (const auto& [least, printed] : kCases) {
+    if (least == nullptr) {
+      unsetenv("PQ_HOST_LOG_LEVEL");
+    } else {
+      setenv("PQ_HOST_LOG_LEVEL", least, 1);
+    }
+    testing::internal::CaptureStderr();
+    HiLogPrintDictNew(3, 4, 0xD002510, "TAG", 0, 0, "info");
+    HiLogPrintDictNew(3, 6, 0xD002510, "TAG", 0, 0, "error");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), printed) << (least ? least : "unset");
+  }
+  unsetenv("PQ_HOST_LOG_LEVEL");
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ TEST(Tuning, TheVariantsAgreeButForTheirOwnModules) {
   const std::map<std::string, std::set<int>> kOwn{
       {"/video/hdrvivid", {0}}, {"/video/standardvideo", {0, 13, 19, 23, 51, 52, 54, 57, 62, 65}}};
   for (const auto& [node, decisions] : deciding_nodes()) {
-    if (!node.starts_with("q310")) continue;
     const std::string below = node.substr(4);
+    // A scene that only q310 has has nothing to agree with.
+    if (!node.starts_with("q310") || !graph().contains("q360" + below)) continue;
     const Image q310 = image_of(node);
     Image q360 = image_of("q360" + below);
     EXPECT_EQ(q310.at(3'049'704), 15) << node;
