@@ -8,4 +8,5 @@ configure native -DPQ_WARNINGS_AS_ERRORS=ON
 cmake --build build/native --target pin_images
 build/native/tests/pin_images >tests/pinned_images.txt.new
 mv tests/pinned_images.txt.new tests/pinned_images.txt
-echo "Pinned $(grep -c ' \* ' tests/pinned_images.txt) parts of $(cut -d' ' -f1 tests/pinned_images.txt | grep -v '^#' | uniq | wc -l) images in tests/pinned_images.txt"
+images=$(grep -v '^#' tests/pinned_images.txt | cut -d' ' -f1 | uniq | wc -l)
+echo "Pinned $images images in tests/pinned_images.txt"
