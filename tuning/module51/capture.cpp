@@ -24,13 +24,14 @@ void capture(Override& o) {
     {kFront[16],                 10},   // +68 nominal
     {kFront[17],                 16},   // +72 nominal
     {kFront[18],                 16},   // +76 nominal
-    {kFront[19],                 24},   // +80 nominal
     {kFront.slice(20, 2),        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 144, 144}},  // +84..88 nominal
+    {kFront[22],                 136},  // +92 nominal
     {kFront[27],                 40},   // +112 nominal
     {kFront[28],                 24},   // +116 nominal
     {kFront[30],                 20},   // +124 nominal
     {kFront.slice(31, 3),        {  8,   8,   8,   8,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +128..136 nominal
     {kBoth[kNine[0]],            {280, 280, 280, 280,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +144, +416 nominal
+    {kBoth[kNine[1]],            336},  // +148, +420 nominal
     {kBoth[kNine[2]],            {500, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
     {kBoth[kNine[4]],            40},   // +160, +432 nominal
     {kBoth[kNine[5]],            96},   // +164, +436 nominal
@@ -39,10 +40,11 @@ void capture(Override& o) {
     {kBoth[kFiveA[2]],           48},   // +188, +460 nominal
     {kBoth[kFiveA[3]],           40},   // +192, +464 nominal
     {kFirst[kSwitch],            1},    // +200 nominal
+    {kBoth[kFiveB[1]],           500},  // +208, +480 nominal
     {kFirst[kFiveB[2]],          7},    // +212 nominal
     {kFirst[kFiveB[3]],          { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +216 nominal
+    {kBoth[kFiveB[4]],           300},  // +220, +492 nominal
     {kFirst[kPair],              {  _,   _,   _,   _,   _,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},  // +224..228
-    {kBoth[kMiddle.slice(1, 3)], 80},   // +236..244, +508..516 nominal
     {kBoth[kTriple[0]],          30},   // +276, +548 nominal
     {kBoth[kTriple[1]],          40},   // +280, +552 nominal
     {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  70,  72,  74,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
