@@ -15,7 +15,6 @@ void capture(Override& o) {
   o.table(kRecords.range(0, 14), {
     // Record                       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14
     {kFront[5],                  { 24,  24,  24,  24,  24,  24,  24,  24,  24,   _,   _,   _,   _,   _,   _}},  // +24 nominal
-    {kFront[8],                  55},   // +36 nominal
     {kFront[9],                  { 48,  48,  48,  48,  48,  48,  48,  48,  48,   _,   _,   _,   _,   _,   _}},  // +40 nominal
     {kFront[10],                 {  _,   _,   _,   _,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2}},  // +44 nominal
     {kFront[13],                 8},    // +56 nominal
@@ -35,6 +34,7 @@ void capture(Override& o) {
     {kBoth[kNine[2]],            {500, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
     {kBoth[kNine[4]],            40},   // +160, +432 nominal
     {kBoth[kNine[5]],            96},   // +164, +436 nominal
+    {kFirst[kNine[8]],           -500}, // +176 nominal
     {kBoth[kFiveA[0]],           24},   // +180, +452 nominal
     {kBoth[kFiveA[1]],           {  _, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160}},  // +184, +456 nominal
     {kBoth[kFiveA[2]],           48},   // +188, +460 nominal
