@@ -15,7 +15,6 @@ void capture(Override& o) {
   o.table(kRecords.range(0, 14), {
     // Record                       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14
     {kFront[5],                  { 24,  24,  24,  24,  24,  24,  24,  24,  24,   _,   _,   _,   _,   _,   _}},  // +24 nominal
-    {kFront[9],                  { 48,  48,  48,  48,  48,  48,  48,  48,  48,   _,   _,   _,   _,   _,   _}},  // +40 nominal
     {kFront[10],                 {  _,   _,   _,   _,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2}},  // +44 nominal
     {kFront[13],                 8},    // +56 nominal
     {kFront[14],                 12},   // +60 nominal
@@ -56,6 +55,7 @@ void capture(Override& o) {
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
     {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
     {kBoth[kFiveD[4]],           { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356, +628 nominal
+    {kFirst[kThirteen[0]],       {112, 112, 112, 112, 112, 112, 112, 112, 112,   _,   _,   _,   _,   _,   _}},  // +360 nominal
     {kBoth[kThirteen[5]],        128},  // +380, +652 nominal
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
