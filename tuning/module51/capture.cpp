@@ -14,7 +14,6 @@ void capture(Override& o) {
   // clang-format off
   o.table(kRecords.range(0, 14), {
     // Record                       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14
-    {kFront[5],                  { 24,  24,  24,  24,  24,  24,  24,  24,  24,   _,   _,   _,   _,   _,   _}},  // +24 nominal
     {kFront[10],                 {  _,   _,   _,   _,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2}},  // +44 nominal
     {kFront[13],                 8},    // +56 nominal
     {kFront[14],                 12},   // +60 nominal
@@ -24,6 +23,7 @@ void capture(Override& o) {
     {kFront[18],                 16},   // +76 nominal
     {kFront.slice(20, 2),        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 144, 144}},  // +84..88 nominal
     {kFront[22],                 136},  // +92 nominal
+    {kFront[23],                 {136, 136, 136, 136, 136, 136, 136, 136, 136,   _,   _,   _,   _,   _,   _}},  // +96 nominal
     {kFront[27],                 40},   // +112 nominal
     {kFront[28],                 24},   // +116 nominal
     {kFront[30],                 20},   // +124 nominal
