@@ -41,7 +41,6 @@ void capture(Override& o) {
     {kFirst[kSwitch],            1},    // +200 nominal
     {kBoth[kFiveB[1]],           500},  // +208, +480 nominal
     {kFirst[kFiveB[2]],          7},    // +212 nominal
-    {kFirst[kFiveB[3]],          { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +216 nominal
     {kBoth[kFiveB[4]],           300},  // +220, +492 nominal
     {kFirst[kPair],              {  _,   _,   _,   _,   _,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},  // +224..228
     {kBoth[kTriple[0]],          30},   // +276, +548 nominal
@@ -60,6 +59,7 @@ void capture(Override& o) {
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
     {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
+    {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
     {kTail[1],                   8},    // +688 nominal
   });
   // clang-format on
