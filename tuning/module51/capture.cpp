@@ -27,7 +27,7 @@ void capture(Override& o) {
     {kFront[27],                 40},   // +112 nominal
     {kFront[28],                 24},   // +116 nominal
     {kFront[30],                 20},   // +124 nominal
-    {kFront.slice(31, 3),        {  8,   8,   8,   8,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +128..136 nominal
+    {kFront.slice(31, 2),        {  8,   8,   8,   8,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +128..132 nominal
     {kBoth[kNine[0]],            {280, 280, 280, 280,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +144, +416 nominal
     {kBoth[kNine[1]],            336},  // +148, +420 nominal
     {kBoth[kNine[2]],            {500, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
@@ -50,6 +50,7 @@ void capture(Override& o) {
     {kBoth[kFiveC[0]],           {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320, +592 nominal
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
     {kBoth[kFiveC[3]],           20},   // +332, +604 nominal
+    {kFirst[kFiveD[0]],          { 40,  40,  40,  40,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +340 nominal
     {kBoth[kFiveD[1]],           40},   // +344, +616 nominal
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
     {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
