@@ -27,7 +27,8 @@ void capture(Override& o) {
     {kFront[27],                 40},   // +112 nominal
     {kFront[28],                 24},   // +116 nominal
     {kFront[30],                 20},   // +124 nominal
-    {kFront.slice(31, 2),        {  8,   8,   8,   8,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +128..132 nominal
+    {kFront[31],                 {  8,   8,   8,   8,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +128 nominal
+    {kFirst[kLead],              {  1,   1,   1,   1,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +140 nominal
     {kBoth[kNine[0]],            {280, 280, 280, 280,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +144, +416 nominal
     {kBoth[kNine[1]],            336},  // +148, +420 nominal
     {kBoth[kNine[2]],            {500, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
