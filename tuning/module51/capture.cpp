@@ -55,12 +55,13 @@ void capture(Override& o) {
     {kBoth[kFiveD[1]],           40},   // +344, +616 nominal
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
     {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
-    {kBoth[kFiveD[4]],           { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356, +628 nominal
+    {kFirst[kFiveD[4]],          { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356 nominal
     {kFirst[kThirteen[0]],       {112, 112, 112, 112, 112, 112, 112, 112, 112,   _,   _,   _,   _,   _,   _}},  // +360 nominal
     {kBoth[kThirteen[5]],        128},  // +380, +652 nominal
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
     {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
+    {kSecond[kFiveB[0]],         {200, 200, 200, 200,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +476 nominal
     {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
     {kTail[1],                   8},    // +688 nominal
   });
