@@ -48,7 +48,7 @@ void capture(Override& o) {
     {kBoth[kTriple[1]],          40},   // +280, +552 nominal
     {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  70,  72,  74,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
     {kBoth[kRear.slice(3, 4)],   {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +300..312, +572..584 nominal
-    {kBoth[kFiveC[0]],           {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320, +592 nominal
+    {kFirst[kFiveC[0]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320 nominal
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
     {kBoth[kFiveC[3]],           20},   // +332, +604 nominal
     {kFirst[kFiveD[0]],          { 40,  40,  40,  40,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +340 nominal
@@ -61,6 +61,7 @@ void capture(Override& o) {
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
     {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
+    {kSecond[kNine[7]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 256, 256, 256, 256}},  // +444 nominal
     {kSecond[kFiveB[0]],         {200, 200, 200, 200,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +476 nominal
     {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
     {kTail[1],                   8},    // +688 nominal
