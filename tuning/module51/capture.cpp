@@ -47,7 +47,7 @@ void capture(Override& o) {
     {kBoth[kTriple[0]],          30},   // +276, +548 nominal
     {kBoth[kTriple[1]],          40},   // +280, +552 nominal
     {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  70,  72,  74,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
-    {kBoth[kRear.slice(3, 4)],   {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +300..312, +572..584 nominal
+    {kFirst[kRear.slice(3, 4)],  {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +300..312 nominal
     {kFirst[kFiveC[0]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320 nominal
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
     {kBoth[kFiveC[3]],           20},   // +332, +604 nominal
@@ -61,9 +61,11 @@ void capture(Override& o) {
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
     {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
+    {kSecond[kLead],             {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   1,   1,   1,   1}},  // +412 nominal
     {kSecond[kNine[7]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 256, 256, 256, 256}},  // +444 nominal
     {kSecond[kFiveB[0]],         {200, 200, 200, 200,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +476 nominal
     {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
+    {kSecond[kRear.slice(3, 3)], {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +572..580 nominal
     {kTail[1],                   8},    // +688 nominal
   });
   // clang-format on
