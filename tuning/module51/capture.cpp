@@ -62,10 +62,11 @@ void capture(Override& o) {
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
     {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
     {kSecond[kLead],             {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   1,   1,   1,   1}},  // +412 nominal
+    {kSecond[kNine[3]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 500, 500, 500, 500}},  // +428 nominal
     {kSecond[kNine[7]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 256, 256, 256, 256}},  // +444 nominal
     {kSecond[kFiveB[0]],         {200, 200, 200, 200,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +476 nominal
     {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
-    {kSecond[kRear.slice(3, 3)], {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +572..580 nominal
+    {kSecond[kRear.slice(3, 2)], {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +572..576 nominal
     {kTail[1],                   8},    // +688 nominal
   });
   // clang-format on
