@@ -66,8 +66,8 @@ void capture(Override& o) {
     {kSecond[kNine[7]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 256, 256, 256, 256}},  // +444 nominal
     {kSecond[kFiveB[0]],         {200, 200, 200, 200,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +476 nominal
     {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
+    {kSecond[kMiddle[0]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   0,   0,   0,   0}},  // +504 nominal
     {kSecond[kMiddle[3]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  80,  80,  80,  80}},  // +516 nominal
-    {kSecond[kRear[3]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +572 nominal
     {kTail[1],                   8},    // +688 nominal
   });
   // clang-format on
