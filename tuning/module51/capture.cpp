@@ -31,12 +31,12 @@ void capture(Override& o) {
     {kFirst[kLead],              {  1,   1,   1,   1,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +140 nominal
     {kBoth[kNine[0]],            {280, 280, 280, 280,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +144, +416 nominal
     {kBoth[kNine[1]],            336},  // +148, +420 nominal
-    {kBoth[kNine[2]],            {500, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
+    {kBoth[kNine[2]],            {  _, 500, 500, 500,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +152, +424 nominal
     {kBoth[kNine[4]],            40},   // +160, +432 nominal
     {kBoth[kNine[5]],            96},   // +164, +436 nominal
     {kFirst[kNine[8]],           -500}, // +176 nominal
-    {kBoth[kFiveA[0]],           24},   // +180, +452 nominal
-    {kBoth[kFiveA[1]],           {  _, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160, 160}},  // +184, +456 nominal
+    {kBoth[kFiveA[0]],           {  _,   _,   _,   _,  24,  24,  24,  24,  24,  30,  34,   _,   _,   _,   _}},  // +180, +452 nominal
+    {kBoth[kFiveA[1]],           160},  // +184, +456 nominal
     {kBoth[kFiveA[2]],           48},   // +188, +460 nominal
     {kBoth[kFiveA[3]],           40},   // +192, +464 nominal
     {kFirst[kSwitch],            1},    // +200 nominal
@@ -46,7 +46,7 @@ void capture(Override& o) {
     {kFirst[kPair],              {  _,   _,   _,   _,   _,   0,   0,   0,   0,   0,   0,   0,   0,   0,   0}},  // +224..228
     {kBoth[kTriple[0]],          30},   // +276, +548 nominal
     {kBoth[kTriple[1]],          40},   // +280, +552 nominal
-    {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  70,  72,  74,  68,   _,   _,   _,   _,   _,   _}},  // +284, +556 nominal
+    {kBoth[kTriple[2]],          { 42,  50,  50,  50,  68,  70,  72,  74,  68,   _,   _, 100, 108, 116, 124}},  // +284, +556 nominal
     {kFirst[kRear.slice(3, 4)],  {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  24,  24,  24,  24}},  // +300..312 nominal
     {kFirst[kFiveC[0]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320 nominal
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
