@@ -56,8 +56,8 @@ void capture(Override& o) {
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
     {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
     {kFirst[kFiveD[4]],          { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356 nominal
-    {kFirst[kThirteen[0]],       {112, 112, 112, 112, 112, 112, 112, 112, 112,   _,   _,   _,   _,   _,   _}},  // +360 nominal
-    {kBoth[kThirteen[5]],        128},  // +380, +652 nominal
+    {kFirst[kThirteen[0]],       112},  // +360 nominal
+    {kBoth[kThirteen[5]],        {  _,   _, 128, 128, 128, 128, 128, 128, 128,   _,   _,   _,   _,   _,   _}},  // +380, +652 nominal
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
     {kBoth[kThirteen[7]],        100},  // +388, +660 nominal
     {kBoth[kThirteen[8]],        92},   // +392, +664 nominal
@@ -65,7 +65,7 @@ void capture(Override& o) {
     {kSecond[kNine[3]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 500, 500, 500, 500}},  // +428 nominal
     {kSecond[kNine[7]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 256, 256, 256, 256}},  // +444 nominal
     {kSecond[kFiveB[0]],         {200, 200, 200, 200,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +476 nominal
-    {kSecond[kFiveB[3]],         { 10,  10,  10,  10,  10,  10,  10,  10,  10,   _,   _,   _,   _,   _,   _}},  // +488 nominal
+    {kSecond[kFiveB[3]],         10},   // +488 nominal
     {kSecond[kMiddle[0]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   0,   0,   0,   0}},  // +504 nominal
     {kSecond[kMiddle[3]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  80,  80,  80,  80}},  // +516 nominal
     {kTail[1],                   8},    // +688 nominal
