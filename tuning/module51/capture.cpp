@@ -23,7 +23,7 @@ void capture(Override& o) {
     {kFront[18],                 16},   // +76 nominal
     {kFront.slice(20, 2),        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 144, 144}},  // +84..88 nominal
     {kFront[22],                 136},  // +92 nominal
-    {kFront[23],                 {136, 136, 136, 136, 136, 136, 136, 136, 136,   _,   _,   _,   _,   _,   _}},  // +96 nominal
+    {kFront[23],                 136},  // +96 nominal
     {kFront[27],                 40},   // +112 nominal
     {kFront[28],                 24},   // +116 nominal
     {kFront[30],                 20},   // +124 nominal
@@ -52,7 +52,7 @@ void capture(Override& o) {
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
     {kBoth[kFiveC[3]],           20},   // +332, +604 nominal
     {kFirst[kFiveD[0]],          { 40,  40,  40,  40,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +340 nominal
-    {kBoth[kFiveD[1]],           40},   // +344, +616 nominal
+    {kFirst[kFiveD[1]],          40},   // +344 nominal
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
     {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
     {kFirst[kFiveD[4]],          { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356 nominal
@@ -68,6 +68,7 @@ void capture(Override& o) {
     {kSecond[kFiveB[3]],         10},   // +488 nominal
     {kSecond[kMiddle[0]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   0,   0,   0,   0}},  // +504 nominal
     {kSecond[kMiddle[3]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  80,  80,  80,  80}},  // +516 nominal
+    {kSecond[kFiveD[1]],         {  _,   _,   _,   _,   _,   _,   _,  40,  40,   _,   _,   _,   _,   _,   _}},  // +616 nominal
     {kTail[1],                   8},    // +688 nominal
   });
   // clang-format on
