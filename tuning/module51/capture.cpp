@@ -14,7 +14,7 @@ void capture(Override& o) {
   // clang-format off
   o.table(kRecords.range(0, 14), {
     // Record                       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14
-    {kFront[10],                 {  _,   _,   _,   _,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2,   2}},  // +44 nominal
+    {kFront[10],                 {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   2,   2,   2,   2}},  // +44 nominal
     {kFront[13],                 8},    // +56 nominal
     {kFront[14],                 12},   // +60 nominal
     {kFront[15],                 {  0,   0,   0,   0,   0,   0,   0,   0,   0,   0,   _,   _,   _,   _,   _}},  // +64 nominal
@@ -54,8 +54,8 @@ void capture(Override& o) {
     {kFirst[kFiveD[0]],          { 40,  40,  40,  40,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +340 nominal
     {kFirst[kFiveD[1]],          40},   // +344 nominal
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
-    {kBoth[kFiveD[3]],           30},   // +352, +624 nominal
-    {kFirst[kFiveD[4]],          { 16,  16,  16,  16,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +356 nominal
+    {kFirst[kFiveD[3]],          {  _,  30,  30,  30,  42,  42,  42,  42,  42,  54,  62,   _,   _,   _,   _}},  // +352 nominal
+    {kFirst[kFiveD[4]],          16},   // +356 nominal
     {kFirst[kThirteen[0]],       112},  // +360 nominal
     {kBoth[kThirteen[5]],        {  _,   _, 128, 128, 128, 128, 128, 128, 128,   _,   _,   _,   _,   _,   _}},  // +380, +652 nominal
     {kBoth[kThirteen[6]],        116},  // +384, +656 nominal
@@ -69,6 +69,7 @@ void capture(Override& o) {
     {kSecond[kMiddle[0]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   0,   0,   0,   0}},  // +504 nominal
     {kSecond[kMiddle[3]],        {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,  80,  80,  80,  80}},  // +516 nominal
     {kSecond[kFiveD[1]],         {  _,   _,   _,   _,   _,   _,   _,  40,  40,   _,   _,   _,   _,   _,   _}},  // +616 nominal
+    {kSecond[kFiveD[3]],         30},   // +624 nominal
     {kTail[1],                   8},    // +688 nominal
   });
   // clang-format on
