@@ -36,7 +36,7 @@ const Table kOthersLiftC = shaped({
 });
 
 const Table kOthersSwingA = shaped({
-    hill(Rows{24, 32, 41}, Columns{2, 7, 15}, 110),
+    hill(Rows{24, 32, 44}, Columns{1, 7, 12}, 110),
     hill(Rows{0, 15, 22}, Columns{1, 5, 10}, 141),
 });
 
