@@ -42,7 +42,7 @@ const Table kOthersSwingA = shaped({
 
 const Table kOthersSwingB = shaped({
     hill(Rows{25, 33, 43}, Columns{4, 9, 15}, 110),
-    hill(Rows{5, 13, 21}, Columns{4, 8, 16}, 141),
+    hill(Rows{6, 13, 22}, Columns{4, 8, 16}, 141),
 });
 
 const Table kOthersSwingC = shaped({
