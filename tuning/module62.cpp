@@ -203,7 +203,10 @@ void preview(Override& o) {
   o.set(kRecords.range(13, 14)[first(kCurve.slice(0, 4))], {300, 300, 250, 200});
 
   // Nominal.
-  o.set(kRecords.range(10, 12)[both(kFalloff)], kWide);
+  o.set(kRecords[5][first(kFalloff)], {64, 64, 64, 64, 48, 32, 16, 8, 6, 4, 2, repeat(0, 5)});
+  o.set(kRecords.range(10, 12)[first(kFalloff)],
+        {repeat(64, 6), 56, 48, 32, 24, 16, 8, 4, 0, 0, 0});
+  o.set(kRecords.range(10, 12)[second(kFalloff)], kWide);
   o.set(kRecords.range(13, 14)[first(kFalloff)],
         {repeat(72, 6), 64, 56, 48, 32, 24, 16, 8, 4, 2, 1});
   o.set(kRecords.range(13, 14)[second(kFalloff)], kTallAndWide);

@@ -9,7 +9,7 @@ namespace {
 
 // clang-format off
 const Table kBlueSkyWordSwing = shaped({
-    hill(Rows{37, 45, 8}, Columns{1, 1, 16}, 49),
+    hill(Rows{37, 45, 8}, Columns{0, 1, 15}, 49),
     hill(Rows{10, 24, 35}, Columns{1, 1, 10}, 255),
 });
 

@@ -36,13 +36,13 @@ const Table kOthersLiftC = shaped({
 });
 
 const Table kOthersSwingA = shaped({
-    hill(Rows{24, 32, 41}, Columns{2, 7, 15}, 110),
+    hill(Rows{24, 32, 44}, Columns{1, 7, 12}, 110),
     hill(Rows{0, 15, 22}, Columns{1, 5, 10}, 141),
 });
 
 const Table kOthersSwingB = shaped({
     hill(Rows{25, 33, 43}, Columns{4, 9, 15}, 110),
-    hill(Rows{5, 13, 21}, Columns{4, 8, 16}, 141),
+    hill(Rows{6, 13, 22}, Columns{4, 8, 16}, 141),
 });
 
 const Table kOthersSwingC = shaped({

@@ -65,7 +65,7 @@ const Table kVividGreenPlantSwingA = shaped(kSmoothGreenPlantSwingA, {
 });
 
 const Table kGreenPlantSwingB = shaped({
-    hill(Rows{27, 40, 2}, Columns{4, 9, 16}, 116),
+    hill(Rows{27, 40, 4}, Columns{4, 9, 15}, 116),
     hill(Rows{16, 20, 25}, Columns{5, 7, 15}, 133),
 });
 
