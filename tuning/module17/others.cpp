@@ -36,8 +36,8 @@ const Table kOthersLiftC = shaped({
 });
 
 const Table kOthersSwingA = shaped({
-    hill(Rows{24, 32, 44}, Columns{1, 7, 12}, 110),
-    hill(Rows{0, 15, 22}, Columns{1, 5, 10}, 141),
+    hill(Rows{24, 32, 2}, Columns{1, 7, 11}, 110),
+    hill(Rows{5, 15, 24}, Columns{1, 5, 10}, 141),
 });
 
 const Table kOthersSwingB = shaped({
