@@ -57,9 +57,9 @@ const Table kOthersFirstWordLift = shaped({
 });
 
 const Table kOthersSecondWordLift = shaped({
-    hill(kAllRows, Columns{1, 8, 15}, 154),
-    hill(Rows{10, 26, 38}, Columns{1, 16, 16}, 115),
-    hill(Rows{6, 24, 42}, Columns{1, 7, 15}, 212),
+    hill(kAllRows, Columns{1, 8, 9, 15}, 154),
+    hill(Rows{9, 26, 38}, Columns{1, 16, 16}, 115),
+    hill(Rows{8, 24, 42}, Columns{1, 7, 15}, 212),
     fixed_row(Rows{44, 0, 4}, {128, 128, 128, 128, 142, 146, 147, 149, 148, 148, 147, 146, 144, 141, 137, 133, 127}),
 });
 // clang-format on
