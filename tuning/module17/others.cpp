@@ -41,8 +41,8 @@ const Table kOthersSwingA = shaped({
 });
 
 const Table kOthersSwingB = shaped({
-    hill(Rows{25, 33, 43}, Columns{4, 9, 15}, 110),
-    hill(Rows{6, 13, 22}, Columns{4, 8, 16}, 141),
+    hill(Rows{25, 33, 45}, Columns{6, 9, 15}, 110),
+    hill(Rows{5, 13, 24}, Columns{4, 8, 15}, 141),
 });
 
 const Table kOthersSwingC = shaped({
