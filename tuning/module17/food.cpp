@@ -83,8 +83,8 @@ const Table kVividFoodLiftAB = shaped({
 });
 
 const Table kVividFoodSwingAB = shaped({
-    hill(Rows{22, 27, 34}, Columns{3, 10, 16}, 119),
-    hill(Rows{6, 13, 20}, Columns{5, 11, 16}, 146),
+    hill(Rows{20, 27, 34}, Columns{1, 10, 15}, 119),
+    hill(Rows{6, 13, 20}, Columns{5, 11, 14}, 146),
     fixed_row(Rows{47, 0, 3}, {128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 131, 129, 131, 133, 128}),
 });
 

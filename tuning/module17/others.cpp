@@ -36,13 +36,13 @@ const Table kOthersLiftC = shaped({
 });
 
 const Table kOthersSwingA = shaped({
-    hill(Rows{24, 32, 44}, Columns{1, 7, 12}, 110),
-    hill(Rows{0, 15, 22}, Columns{1, 5, 10}, 141),
+    hill(Rows{24, 32, 2}, Columns{1, 7, 11}, 110),
+    hill(Rows{5, 15, 24}, Columns{1, 5, 10}, 141),
 });
 
 const Table kOthersSwingB = shaped({
-    hill(Rows{25, 33, 43}, Columns{4, 9, 15}, 110),
-    hill(Rows{6, 13, 22}, Columns{4, 8, 16}, 141),
+    hill(Rows{25, 33, 45}, Columns{6, 9, 15}, 110),
+    hill(Rows{5, 13, 24}, Columns{4, 8, 15}, 141),
 });
 
 const Table kOthersSwingC = shaped({
@@ -57,9 +57,9 @@ const Table kOthersFirstWordLift = shaped({
 });
 
 const Table kOthersSecondWordLift = shaped({
-    hill(kAllRows, Columns{1, 8, 15}, 154),
-    hill(Rows{10, 26, 38}, Columns{1, 16, 16}, 115),
-    hill(Rows{6, 24, 42}, Columns{1, 7, 15}, 212),
+    hill(kAllRows, Columns{1, 8, 9, 15}, 154),
+    hill(Rows{9, 26, 38}, Columns{1, 16, 16}, 115),
+    hill(Rows{8, 24, 42}, Columns{1, 7, 15}, 212),
     fixed_row(Rows{44, 0, 4}, {128, 128, 128, 128, 142, 146, 147, 149, 148, 148, 147, 146, 144, 141, 137, 133, 127}),
 });
 // clang-format on

@@ -7,8 +7,8 @@ namespace pq::tuning::module17 {
 namespace {
 
 const Table kPetWordSwing = shaped({
-    hill(Rows{1, 21, 33}, Columns{1, 1, 8}, 30),
-    hill(Rows{7, 14, 33}, Columns{2, 8, 16}, 160),
+    hill(Rows{46, 21, 36}, Columns{1, 1, 8}, 30),
+    hill(Rows{10, 14, 33}, Columns{2, 8, 15}, 160),
 });
 
 const Table kPetWordLift = shaped({
