@@ -95,11 +95,19 @@ TEST(TuningCompiler, RefusesABadBlockNamingModuleBlockAndOffset) {
          o.start_from(whole_array);
        },
        "1004: written twice"},
+      {[](Override& o) {
+         o.set(kRecords[1][word(4)], 1);
+         o.start_from(kRecords[1], o.base(kRecords[0]));
+       },
+       "1036: written twice"},
+      {[](Override& o) { o.set(kRecords.range(1, 0)[kArray], 1); }, "1032: an empty range"},
+      {[](Override& o) { o.keep_base(word(996)); }, "996: outside the region"},
       {[](Override& o) { o.set(Field<uint8_t>{1'020}, 256); }, "1020: 256 does not fit uint8"},
       {[](Override& o) { o.set(Field<uint16_t>{1'020}, -1); }, "1020: -1 does not fit uint16"},
       {[](Override& o) { o.set(Field<int16_t>{1'020}, 32'768); }, "1020: 32768 does not fit int16"},
       {[](Override& o) { o.set(word(1'020), 0.5); }, "1020: 0.5 does not fit int32"},
       {[](Override& o) { o.set(Field<float>{1'020}, 1e39); }, "1020: 1e+39 does not fit float32"},
+      {[](Override& o) { o.set(Field<float>{1'020}, -1e39); }, "1020: -1e+39 does not fit float32"},
       {[](Override& o) { o.set(Field<float>{1'020}, 1e-50); }, "1020: 1e-50 does not fit float32"},
       {[](Override& o) {
          o.start_from([](Override& whole) { whole.copy(kRecords[0][kArray], {1, 2, 9}); });
@@ -131,6 +139,10 @@ TEST(TuningCompiler, RefusesRegionsThatOverlapOrLeaveTheImage) {
   catalog.stretches.clear();
   catalog.second_instances = {{kRegion, 3'744'700}};
   EXPECT_EQ(error_of(catalog), "the second instance at 3744700, offset 3744700: outside the image");
+  // The image's last four bytes are padding, which no module holds.
+  catalog.second_instances.clear();
+  catalog.modules.push_back({10, between(3'744'752, 3'744'757), [](Base&) {}, {}});
+  EXPECT_EQ(error_of(catalog), "module 10, base, offset 3744752: outside the image");
 }
 
 TEST(TuningCompiler, EmitsEqualTablesOnce) {

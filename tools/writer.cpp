@@ -173,12 +173,15 @@ void Override::store(const Places& places, const Values& values, Line line) {
 }
 
 void Override::keep_base(const Places& places, Line line) {
-  for (const Place& place : places) {
-    set(place, base(place), line);
-    const Span kept = span_of(place);
-    std::erase_if(copies_, [&](const Copy& copy) { return kept.contains(copy.span); });
-    std::erase_if(forced_stores_, [&](Span store) { return kept.contains(store); });
-  }
+  // Reading the base checks the place, so that too must name the line.
+  for_line(line, [&] {
+    for (const Place& place : places) {
+      set(place, base(place));
+      const Span kept = span_of(place);
+      std::erase_if(copies_, [&](const Copy& copy) { return kept.contains(copy.span); });
+      std::erase_if(forced_stores_, [&](Span store) { return kept.contains(store); });
+    }
+  });
 }
 
 // A copy replaces those that it covers, which `start_from` brought in.
