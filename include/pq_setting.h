@@ -20,7 +20,12 @@
  *   int HiLogPrintDictNew(int type, int level, unsigned int domain, const char* tag,
  *                         unsigned int library_id, unsigned int format_offset,
  *                         const char* format, ...);
- * which receives each message's printf format and arguments in place of the stand-in.
+ * in place of the stand-in. Its arguments hold: `type` 3, the core log; `level` 4 or 6; `domain`
+ * 0xD002510; `tag` "HDF_LOG_TAG"; `library_id` the first four bytes of this library's build
+ * identifier (0 if it has none); `format_offset` where `format` lies in the library's section
+ * "_hilog_"; `format` a printf format that begins "[%s]: %s:", followed by its arguments: the
+ * reporting function's name twice, then for a walk the module name and the scene string. The
+ * result is ignored. It may be called from several threads at once, as requests are.
  *
  * Bounded copies. The library copies through the device's memcpy_s, strcpy_s and strncpy_s. What
  * this header says of a refused copy (that the destination is cleared or left empty) and of
@@ -69,9 +74,10 @@ extern "C" {
  *   pqscene     PQ_SCENE_BUFFER_SIZE bytes; receives "_pq", then "_" and each key that matched
  *   moduleName  the camera variant, "q310" or "q360", optionally behind a prefix ending in "_"
  *   params      written whole; if null, nothing is looked up, `pqscene` becomes empty and the
- *               result is 0
+ *               result is 0, provided that `size` passes its check
  *   size        the size of `params` in bytes: PQ_IMAGE_SIZE or more, of which the first
- *               PQ_IMAGE_SIZE are written
+ *               PQ_IMAGE_SIZE are written. It is checked whether or not `params` is null, and
+ *               first: a null `params` with a `size` of 0 is refused with -1
  *
  * Returns -1, logs why and touches neither buffer if `uc`, `pqscene` or `moduleName` is null, if a
  * text is longer than PQ_MAX_TEXT_LENGTH, or if `size` is below PQ_IMAGE_SIZE. An unknown variant

@@ -108,6 +108,13 @@ TEST(Request, WithoutAnImageGivesAnEmptyScene) {
   EXPECT_EQ(lines(log),
             (Lines{"4 131 [getPqSetting]: getPqSetting: moduleName0:x_q310, pqsetting ",
                    "4 170 [getPqSetting]: getPqSetting: moduleName1:q310, pqsetting "}));
+
+  // The size is checked all the same, and first.
+  log.calls.clear();
+  scene = kUntouchedScene;
+  EXPECT_EQ(getPqSetting("capture", scene.data(), "q310", nullptr, 0), -1);
+  EXPECT_EQ(scene, kUntouchedScene);
+  EXPECT_EQ(lines(log), Lines{"6 108 [checkParam]: checkParam:size is error"});
 }
 
 TEST(SceneCopy, CopiesWhatFitsAndReportsEveryFailure) {
