@@ -62,11 +62,13 @@ Values video_steep_start() {
       steps(49, 15599, 16));
 }
 
-// The anchors at 160 and 184 are nominal.
+// The anchors at 160, 184 and 238 are nominal; the last eases the curve into its closing steps of
+// about 64, so that they begin with steps of 62.
 Values video_steep_end() {
-  return pinned_curve({6, 14, 21, 28, 35, 42, 49, 56, 63, 70, 78, 85, 92, 99, 106, 113, 120},
-                      {{32, 234}, {64, 504}, {128, 2216}, {160, 7400}, {184, 12150}, {192, 12727}},
-                      {15874, 15937, 16001, 16064, 16127, 16191, 16255, 16319});
+  return pinned_curve(
+      {6, 14, 21, 28, 35, 42, 49, 56, 63, 70, 78, 85, 92, 99, 106, 113, 120},
+      {{32, 234}, {64, 504}, {128, 2216}, {160, 7400}, {184, 12150}, {192, 12727}, {238, 15443}},
+      {15874, 15937, 16001, 16064, 16127, 16191, 16255, 16319});
 }
 
 // From 31 to 16351, finest at both ends. How often each step is taken is nominal.

@@ -36,10 +36,12 @@ const Table kStyledBlueSkyWordLift = shaped({
     hill(Rows{11, 34, 5}, Columns{1, 1, 15}, 255),
 });
 
-// The floor of the hollow, rows 42 to 44 of column 1, is not nominal.
+// The floor of the hollow, rows 42 to 44 of column 1, is not nominal, and it ends there: the slope
+// alone would round to 0 in row 41 as well, so the last layer keeps that cell just above the floor.
 const Table kSmoothBlueSkyWordSwing = shaped({
     hill(Rows{42, 13, 34}, Columns{1, 3, 11}, 255),
     hill(Rows{25, 42, 44, 2}, Columns{0, 1, 14}, 0),
+    hill(Rows{41, 41, 41}, Columns{1, 1, 1}, 1),
 });
 // clang-format on
 
