@@ -56,6 +56,13 @@ TEST(Tuning, TellingValuesStandWhereTheyShould) {
   }
 }
 
+TEST(Tuning, TheBaseImageHas2005044NonZeroBytes) {
+  const Image base = image_of("");
+  EXPECT_EQ(
+      std::count_if(base.bytes(), base.bytes() + PQ_IMAGE_SIZE, [](auto b) { return b != 0; }),
+      2'005'044);
+}
+
 TEST(Tuning, SecondInstancesKeepTheBaseValuesOfTheFirst) {
   const Image base = image_of("");
   const Image video = image_of("q360/video/standardvideo");  // Overrides modules 14 and 54.

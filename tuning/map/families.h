@@ -3,6 +3,7 @@
 // Where a stretch's values are nominal, so is its division into fields and tables.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
 #include "tools/catalog.h"
@@ -25,6 +26,17 @@ inline Values bowed(const Place& points, double first, double last, double bow) 
     const double t = 1.0 * i / (points.count - 1);
     return first + (last - first) * (t + bow * t * (1 - t));
   });
+}
+
+// A lens's fall-off with a flat middle: `centre` out to the share `flat` of the squared distance to
+// the corners, then changing with the squared distance beyond it, to reach `corner` at the corners.
+// Not rounded.
+inline Values flat_topped(int rows, int columns, double centre, double corner, double flat) {
+  Values values = radial(rows, columns, 0, 1);
+  for (double& share : values) {
+    share = centre + (corner - centre) * std::max(0.0, share - flat) / (1 - flat);
+  }
+  return values;
 }
 
 }  // namespace pq::tuning::map

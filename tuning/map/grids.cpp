@@ -28,7 +28,7 @@ void base(Base& b) {
   set_family(b, kFloatGrids, kFloatCells,
              [](double t) { return rounded(radial(kRows, kColumns, 1, 0.95 + 0.1 * t), 4); });
   set_family(b, kShallowGrids, kCells, [](double t) {
-    return rounded(radial(kRows, kColumns, 1024, 926 + (1248 - 926) * t));
+    return rounded(flat_topped(kRows, kColumns, 1024, 926 + (1248 - 926) * t, 0.09));
   });
   b.set(kTail, {1, 100, 100, 100, 1024, 1024, 1024, 1024});
 }
@@ -75,7 +75,7 @@ void base(Base& b) {
   b.set(kGains, 1.0);  // Their place and number are nominal.
   b.set(kFlatGrids.all()[kCells], 1.0);
   set_family(b, kCurvedGrids, kCells, [](double t) {
-    return rounded(radial(kRows, kColumns, 1, 1.02 + 0.2 * t), 4);  // Nominal.
+    return rounded(flat_topped(kRows, kColumns, 1, 1.02 + 0.2 * t, 0.06), 4);  // Nominal.
   });
   b.set(kTail, 1.0);
 }
@@ -101,7 +101,7 @@ void base(Base& b) {
     return rounded(scaled(radial(kSide, kSide, -65536, 65536), 0.25 + 0.75 * t));
   });
   set_family(b, kCurves, kPoints,
-             [](double t) { return rounded(bowed(kPoints, 16, 4095, 0.8 * t)); });
+             [](double t) { return rounded(bowed(kPoints, 16, 4095, 0.85 * t)); });
 }
 
 }  // namespace before_module6
