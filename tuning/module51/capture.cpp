@@ -14,6 +14,7 @@ void capture(Override& o) {
   // clang-format off
   o.table(kRecords.range(0, 14), {
     // Record                       0    1    2    3    4    5    6    7    8    9   10   11   12   13   14
+    {kFront[5],                  { 24,  24,  24,  24,  24,  24,  24,  24,  24,   _,   _,   _,   _,   _,   _}},  // +24 nominal
     {kFront[10],                 {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   2,   2,   2,   2}},  // +44 nominal
     {kFront[13],                 8},    // +56 nominal
     {kFront[14],                 12},   // +60 nominal
@@ -35,7 +36,8 @@ void capture(Override& o) {
     {kBoth[kNine[4]],            40},   // +160, +432 nominal
     {kBoth[kNine[5]],            96},   // +164, +436 nominal
     {kFirst[kNine[8]],           -500}, // +176 nominal
-    {kBoth[kFiveA[0]],           {  _,   _,   _,   _,  24,  24,  24,  24,  24,  30,  34,   _,   _,   _,   _}},  // +180, +452 nominal
+    {kFirst[kFiveA[0]],          {  _,   _,   _,   _,   _,   _,   _,  28,  28,  30,  34,   _,   _,   _,   _}},  // +180 nominal
+    {kSecond[kFiveA[0]],         {  _,   _,   _,   _,  32,  32,  32,   _,   _,  34,  34,   _,   _,   _,   _}},  // +452 nominal
     {kBoth[kFiveA[1]],           160},  // +184, +456 nominal
     {kBoth[kFiveA[2]],           48},   // +188, +460 nominal
     {kBoth[kFiveA[3]],           40},   // +192, +464 nominal
@@ -51,7 +53,6 @@ void capture(Override& o) {
     {kFirst[kFiveC[0]],          {  _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _, 280, 280, 280, 280}},  // +320 nominal
     {kBoth[kFiveC[2]],           16},   // +328, +600 nominal
     {kBoth[kFiveC[3]],           20},   // +332, +604 nominal
-    {kFirst[kFiveD[0]],          { 40,  40,  40,  40,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _,   _}},  // +340 nominal
     {kFirst[kFiveD[1]],          40},   // +344 nominal
     {kBoth[kFiveD[2]],           32},   // +348, +620 nominal
     {kFirst[kFiveD[3]],          {  _,  30,  30,  30,  42,  42,  42,  42,  42,  54,  62,   _,   _,   _,   _}},  // +352 nominal
