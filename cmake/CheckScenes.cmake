@@ -1,5 +1,5 @@
 # Stops the build when a scene lists a child key that no node answers to, naming the line of the key.
-# A typo there would otherwise surface only when a device loads the library, as an undefined symbol.
+# A typo there would otherwise surface only at the link, as an undefined symbol with no file or line.
 #
 #   cmake -DSCENES=DIR -P CheckScenes.cmake
 #
