@@ -20,6 +20,18 @@ struct Line {
   int number;
 };
 
+// As FILE:LINE.
+inline std::string where(Line line) {
+  std::string text = line.file;
+  text += ':';
+  return text += std::to_string(line.number);
+}
+
+// `fault`, followed by the line to mend.
+inline std::string with_line(const std::string& fault, Line line) {
+  return fault + " (" + where(line) + ")";
+}
+
 // A fault in the tuning data. The compiler adds the module and the block, and stops the build.
 struct Error : std::runtime_error {
   Error(int offset, const std::string& fault)
@@ -27,9 +39,7 @@ struct Error : std::runtime_error {
 
   // The fault, followed by the line to mend.
   Error(const Error& fault, Line line)
-      : std::runtime_error(fault.what() + std::string(" (") + line.file + ":" +
-                           std::to_string(line.number) + ")"),
-        located(true) {}
+      : std::runtime_error(with_line(fault.what(), line)), located(true) {}
 
   // With `line` where the caller knows it.
   Error(int offset, const std::string& fault, const Line* line)
@@ -52,6 +62,8 @@ struct Located {
 struct Type {
   enum Kind { kSigned, kUnsigned, kFloat } kind;
   int width;
+
+  constexpr bool operator==(const Type&) const = default;
 };
 
 template <typename T>

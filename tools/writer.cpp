@@ -1,6 +1,10 @@
 #include "tools/writer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <iomanip>
+#include <limits>
 #include <sstream>
 
 #include "tools/encoding.h"
@@ -27,12 +31,33 @@ void check_length(int offset, const Values& values, std::size_t wanted) {
               std::to_string(values.size()) + " values given for " + std::to_string(wanted));
 }
 
-std::string does_not_fit(double value, Type type) {
-  constexpr const char* kKinds[] = {"int", "uint", "float"};
+// A value as a tuning line would give it: an integer that comes near the widest field in full, any
+// other number in the fewest digits that read back as the same value.
+std::string exactly(double value) {
   std::ostringstream text;
-  text.precision(15);
-  text << value << " does not fit " << kKinds[type.kind] << 8 * type.width;
-  return text.str();
+  if (std::trunc(value) == value && std::abs(value) <= 0x1p64) {
+    text << std::fixed << std::setprecision(0) << value;
+    return text.str();
+  }
+  for (int digits = 1;; ++digits) {
+    text.str("");
+    text << std::setprecision(digits) << value;
+    const bool last = digits == std::numeric_limits<double>::max_digits10;
+    if (last || std::strtod(text.str().c_str(), nullptr) == value) return text.str();
+  }
+}
+
+std::string name_of(Type type) {
+  constexpr const char* kKinds[] = {"int", "uint", "float"};
+  return kKinds[type.kind] + std::to_string(8 * type.width);
+}
+
+std::string does_not_fit(double value, Type type) {
+  return exactly(value) + " does not fit " + name_of(type);
+}
+
+std::string name_of(const Place& array) {
+  return name_of(array.type) + "[" + std::to_string(array.count) + "]";
 }
 
 }  // namespace
@@ -63,7 +88,11 @@ void Writer::table(const Selection& records, std::initializer_list<Row> rows) {
 void Writer::start_from(const Selection& records, const Snapshot& source, Line line) {
   for_line(line, [&] {
     for (const Span& record : records) {
-      if (source.record.size != record.size) throw Error(record.offset, "records differ in size");
+      if (source.record.size != record.size) {
+        throw Error(record.offset, "a record of " + std::to_string(record.size) +
+                                       " bytes started from one of " +
+                                       std::to_string(source.record.size));
+      }
       const int first = index_of(record);
       for (int i = 0; i < record.size; ++i) {
         if (states_[first + i] != State::kOpen) throw Error(record.offset + i, "written twice");
@@ -134,8 +163,10 @@ void Writer::set_place(const Place& place, const Values& values) {
 
 void Writer::note_array(const Place& array) {
   index_of(span_of(array));
-  if (arrays_.emplace(array.offset, array).first->second.size() != array.size()) {
-    throw Error(array.offset, "declared as two different arrays");
+  const Place& known = arrays_.emplace(array.offset, array).first->second;
+  if (known.type != array.type || known.count != array.count) {
+    throw Error(array.offset,
+                "declared as two different arrays, " + name_of(known) + " and " + name_of(array));
   }
 }
 
