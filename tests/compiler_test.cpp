@@ -173,5 +173,19 @@ TEST(Shapes, ACurveMeetsItsAnchorsWithoutOvershooting) {
   EXPECT_TRUE(std::is_sorted(points.rbegin(), points.rbegin() + 7));
 }
 
+TEST(Shapes, RefusesACurveOfOneAnchorOrOfAnchorsOutOfOrder) {
+  const std::pair<std::vector<Anchor>, std::string> kCases[] = {
+      {{{0, 1}}, "a curve needs two anchors, not 1"},
+      {{{0, 0}, {2, 1}, {2, 5}, {3, 2}}, "a curve's anchor at 2 follows one at 2"},
+      {{{0, 0}, {3, 1}, {1, 5}, {3, 2}}, "a curve's anchor at 1 follows one at 3"},
+  };
+  for (const auto& [anchors, fault] : kCases) {
+    const std::string error =
+        error_of(with([&](Override& o) { o.set(kRecords[0][kRun], curve(anchors)); }));
+    EXPECT_EQ(error.substr(0, error.find(" (")), "module 9, block kTest, " + fault);
+    EXPECT_NE(error.find("compiler_test.cpp:"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace pq::tuning

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace pq::tuning {
 
@@ -43,9 +44,18 @@ Values ramp(int count, double first, double last) {
 
 // Cubic pieces whose slope at an anchor is the harmonic mean of the neighbouring chords, or zero
 // where they disagree in sign. That slope is small enough never to overshoot.
-Values curve(const std::vector<Anchor>& anchors) {
+Values curve(const std::vector<Anchor>& anchors, Line line) {
   const int last = static_cast<int>(anchors.size()) - 1;
-  if (last < 1) throw std::invalid_argument("a curve needs two anchors");
+  const auto refuse = [&](const std::string& fault) {
+    throw std::invalid_argument(with_line(fault, line));
+  };
+  if (last < 1) refuse("a curve needs two anchors, not " + std::to_string(anchors.size()));
+  for (int i = 0; i < last; ++i) {
+    if (anchors[i].index >= anchors[i + 1].index) {
+      refuse("a curve's anchor at " + std::to_string(anchors[i + 1].index) + " follows one at " +
+             std::to_string(anchors[i].index));
+    }
+  }
   const auto width = [&](int i) { return anchors[i + 1].index - anchors[i].index; };
   const auto chord = [&](int i) { return (anchors[i + 1].value - anchors[i].value) / width(i); };
   const auto slope = [&](int i) {
@@ -56,7 +66,6 @@ Values curve(const std::vector<Anchor>& anchors) {
 
   Values values;
   for (int i = 0; i < last; ++i) {
-    if (width(i) <= 0) throw std::invalid_argument("a curve's anchors must ascend");
     const double start = slope(i), end = slope(i + 1);
     for (int x = 0; x < width(i); ++x) {
       const double t = static_cast<double>(x) / width(i);

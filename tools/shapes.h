@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "tools/layout.h"
 #include "tools/values.h"
 
 namespace pq::tuning {
@@ -33,8 +34,9 @@ struct Anchor {
 };
 
 // A smooth curve through the anchors, from the first one's index to the last one's, not rounded.
-// Between two anchors it only rises or only falls.
-Values curve(const std::vector<Anchor>& anchors);
+// Between two anchors it only rises or only falls. There must be two anchors at least, in the
+// order of their indices.
+Values curve(const std::vector<Anchor>& anchors, Line line = {});
 
 // A lens's fall-off: `centre` in the middle, changing with the square of the distance to `corner`.
 // Not rounded.
