@@ -145,16 +145,37 @@ TEST(TuningCompiler, RefusesABadBlockNamingModuleBlockAndOffset) {
 }
 
 TEST(TuningCompiler, RefusesRegionsThatOverlapOrLeaveTheImage) {
-  Catalog catalog = with(whole_array);
-  catalog.stretches = {{between(1'060, 1'100), [](Base&) {}}};
-  EXPECT_EQ(error_of(catalog), "the stretch at 1060, offset 1060: overlaps module 9");
-  catalog.stretches.clear();
-  catalog.second_instances = {{kRegion, 3'744'700}};
-  EXPECT_EQ(error_of(catalog), "the second instance at 3744700, offset 3744700: outside the image");
-  // The image's last four bytes are padding, which no module holds.
-  catalog.second_instances.clear();
-  catalog.modules.push_back({10, between(3'744'752, 3'744'757), [](Base&) {}, {}});
-  EXPECT_EQ(error_of(catalog), "module 10, base, offset 3744752: outside the image");
+  const std::pair<std::function<void(Catalog&)>, std::string> kCases[] = {
+      {[](Catalog& c) {
+         c.stretches = {{between(1'060, 1'100), [](Base&) {}}};
+       },
+       "the stretch at 1060, offset 1060: overlaps module 9"},
+      {[](Catalog& c) {
+         c.second_instances = {{kRegion, 3'744'700}};
+       },
+       "the second instance at 3744700, offset 3744700: outside the image"},
+      // Bytes that nothing describes may be copied too, but not onto themselves.
+      {[](Catalog& c) {
+         c.second_instances = {{between(2'000, 2'064), 1'990}};
+       },
+       "the second instance at 1990, offset 1990: overlaps its original"},
+      // The image's last four bytes are padding, which no module holds.
+      {[](Catalog& c) {
+         c.modules.push_back({10, between(3'744'752, 3'744'757), [](Base&) {}, {}});
+       },
+       "module 10, base, offset 3744752: outside the image"},
+      {[](Catalog& c) {
+         c.modules.push_back({9, between(2'000, 2'004), [](Base&) {}, {}});
+       },
+       "module 9 is entered twice, at "},
+  };
+  for (const auto& [change, fault] : kCases) {
+    Catalog catalog = with(whole_array);
+    change(catalog);
+    const std::string error = error_of(catalog);
+    EXPECT_EQ(error.substr(0, fault.size()), fault);
+    EXPECT_NE(error.find("compiler_test.cpp:"), std::string::npos) << error;
+  }
 }
 
 TEST(TuningCompiler, EmitsEqualTablesOnce) {

@@ -26,18 +26,21 @@ struct Module {
   Span region;
   std::function<void(Base&)> base;
   std::vector<NamedBlock> blocks;
+  Line line = {};  // Where the module is entered.
 };
 
 // A part of the base image that no scene overrides. Bytes that nothing describes are zero.
 struct Stretch {
   Span region;
   std::function<void(Base&)> base;
+  Line line = {};
 };
 
 // The base values of `original` once more, at `offset`. No block reaches them there.
 struct SecondInstance {
   Span original;
   int offset;
+  Line line = {};
 };
 
 struct Catalog {

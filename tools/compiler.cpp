@@ -1,8 +1,8 @@
 #include "tools/compiler.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
-#include <set>
 
 #include "pq_setting.h"
 
@@ -12,11 +12,15 @@ namespace {
 // The last four bytes of the image are padding.
 constexpr Span kFields{0, PQ_IMAGE_SIZE - 4};
 
-// Runs `work`, putting `name` in front of any error.
+// Runs `work`, putting `name` in front of any error, and the line that entered what is named
+// behind one that names no line of its own.
 template <typename Function>
-void within(const std::string& name, Function work) {
+void within(const std::string& name, const Line* entry, Function work) {
   try {
     work();
+  } catch (const Error& error) {
+    if (error.located || entry == nullptr) throw std::runtime_error(name + ", " + error.what());
+    throw std::runtime_error(name + ", " + Error(error, *entry).what());
   } catch (const std::exception& error) {
     throw std::runtime_error(name + ", " + error.what());
   }
@@ -34,10 +38,11 @@ class ImageBuilder {
   }
 
   void add(const std::string& owner, const SecondInstance& instance) {
-    const auto [original, offset] = instance;
+    const Span original = instance.original;
+    const int offset = instance.offset;
     if (!kFields.contains(original)) throw Error(original.offset, "outside the image");
-    reserve(owner, {offset, original.size});
     if (original.overlaps({offset, original.size})) throw Error(offset, "overlaps its original");
+    reserve(owner, {offset, original.size});
     std::copy_n(&image_[original.offset], original.size, &image_[offset]);
   }
 
@@ -62,9 +67,10 @@ class ImageBuilder {
 void compile_module(const Module& module, ImageBuilder& image, std::vector<CompiledBlock>& blocks) {
   const std::string name = "module " + std::to_string(module.number);
   std::optional<Base> base;
-  within(name + ", base", [&] { base = image.add(name, module.region, module.base); });
+  within(name + ", base", &module.line,
+         [&] { base = image.add(name, module.region, module.base); });
   for (const NamedBlock& block : module.blocks) {
-    within(name + ", block " + block.name, [&] {
+    within(name + ", block " + block.name, nullptr, [&] {
       Override values(*base);
       block.write(values);
       blocks.push_back({module.number, block.name, values.writes()});
@@ -75,24 +81,25 @@ void compile_module(const Module& module, ImageBuilder& image, std::vector<Compi
 }  // namespace
 
 Compiled compile(Catalog catalog) {
+  std::map<int, Line> entered;
+  for (const Module& module : catalog.modules) {
+    const auto [first, is_new] = entered.emplace(module.number, module.line);
+    if (is_new) continue;
+    throw std::runtime_error("module " + std::to_string(module.number) + " is entered twice, at " +
+                             where(first->second) + " and at " + where(module.line));
+  }
   std::sort(catalog.modules.begin(), catalog.modules.end(),
             [](const Module& a, const Module& b) { return a.number < b.number; });
   ImageBuilder image;
   std::vector<CompiledBlock> blocks;
-  std::set<int> numbers;
-  for (const Module& module : catalog.modules) {
-    if (!numbers.insert(module.number).second) {
-      throw std::runtime_error("module " + std::to_string(module.number) + " is entered twice");
-    }
-    compile_module(module, image, blocks);
-  }
+  for (const Module& module : catalog.modules) compile_module(module, image, blocks);
   for (const Stretch& stretch : catalog.stretches) {
     const std::string name = "the stretch at " + std::to_string(stretch.region.offset);
-    within(name, [&] { image.add(name, stretch.region, stretch.base); });
+    within(name, &stretch.line, [&] { image.add(name, stretch.region, stretch.base); });
   }
   for (const SecondInstance& instance : catalog.second_instances) {
     const std::string name = "the second instance at " + std::to_string(instance.offset);
-    within(name, [&] { image.add(name, instance); });
+    within(name, &instance.line, [&] { image.add(name, instance); });
   }
   return {image.image(), std::move(blocks)};
 }
