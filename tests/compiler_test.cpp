@@ -2,8 +2,14 @@
 #include "tools/compiler.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "tools/emit.h"
 
@@ -176,6 +182,44 @@ TEST(TuningCompiler, RefusesRegionsThatOverlapOrLeaveTheImage) {
     EXPECT_EQ(error.substr(0, fault.size()), fault);
     EXPECT_NE(error.find("compiler_test.cpp:"), std::string::npos) << error;
   }
+}
+
+// An incremental build sees a new value only if the compiler replaces every file that differs.
+TEST(TuningCompiler, ReplacesAStaleSourceAndLeavesTheOthersUntouched) {
+  const Compiled compiled = compile(with(whole_array));
+  const std::map<std::string, std::string> kSources = {
+      {"base_image.cpp", base_image_source(compiled)},
+      {"tuning_blocks.h", blocks_header(compiled)},
+      {"tuning_blocks.cpp", blocks_source(compiled)},
+  };
+  const auto directory =
+      std::filesystem::path(testing::TempDir()) / ("pq_compiler_test." + std::to_string(getpid()));
+  const auto text_of = [&](const std::string& name) {
+    std::ostringstream text;
+    text << std::ifstream(directory / name, std::ios::binary).rdbuf();
+    return text.str();
+  };
+  const auto an_hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const auto& [stale, text] : kSources) {
+    write_sources(compiled, directory);
+    // Of the same size, as a changed value leaves it.
+    std::string old = text;
+    old[old.size() / 2] ^= 1;
+    std::ofstream(directory / stale, std::ios::binary) << old;
+    std::map<std::string, std::filesystem::file_time_type> times;
+    for (const auto& source : kSources) {
+      std::filesystem::last_write_time(directory / source.first, an_hour_ago);
+      times[source.first] = std::filesystem::last_write_time(directory / source.first);
+    }
+
+    write_sources(compiled, directory);
+    for (const auto& [name, wanted] : kSources) {
+      EXPECT_TRUE(text_of(name) == wanted) << name;
+      EXPECT_EQ(std::filesystem::last_write_time(directory / name) == times[name], name != stale)
+          << name << " with " << stale << " stale";
+    }
+  }
+  std::filesystem::remove_all(directory);
 }
 
 TEST(TuningCompiler, EmitsEqualTablesOnce) {

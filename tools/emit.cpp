@@ -1,8 +1,10 @@
 #include "tools/emit.h"
 
+#include <fstream>
 #include <map>
 #include <span>
 #include <sstream>
+#include <stdexcept>
 
 #include "tools/encoding.h"
 
@@ -62,6 +64,14 @@ void emit_write(const Write& write, TablePool& pool, std::ostream& out) {
   }
 }
 
+void write_if_changed(const std::filesystem::path& path, const std::string& text) {
+  std::ostringstream old;
+  old << std::ifstream(path, std::ios::binary).rdbuf();
+  if (old.str() == text) return;
+  std::ofstream out(path, std::ios::binary);
+  if (!(out << text).flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
 std::string namespace_of(const CompiledBlock& block) {
   return "module" + std::to_string(block.module);
 }
@@ -114,6 +124,13 @@ alignas(64) [[maybe_unused]] static const unsigned char kTables[] =)"
       << literal(pool.bytes()) << ";\n"
       << functions.str();
   return out.str();
+}
+
+void write_sources(const Compiled& compiled, const std::filesystem::path& directory) {
+  std::filesystem::create_directories(directory);
+  write_if_changed(directory / "base_image.cpp", base_image_source(compiled));
+  write_if_changed(directory / "tuning_blocks.h", blocks_header(compiled));
+  write_if_changed(directory / "tuning_blocks.cpp", blocks_source(compiled));
 }
 
 }  // namespace pq::tuning
