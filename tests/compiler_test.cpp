@@ -214,9 +214,10 @@ TEST(TuningCompiler, ReplacesAStaleSourceAndLeavesTheOthersUntouched) {
 
     write_sources(compiled, directory);
     for (const auto& [name, wanted] : kSources) {
-      EXPECT_TRUE(text_of(name) == wanted) << name;
+      EXPECT_TRUE(text_of(name) == wanted) << "write_sources left " << name << " stale";
       EXPECT_EQ(std::filesystem::last_write_time(directory / name) == times[name], name != stale)
-          << name << " with " << stale << " stale";
+          << "write_sources " << (name == stale ? "left " : "rewrote ") << name << ", though "
+          << stale << " alone was stale";
     }
   }
   std::filesystem::remove_all(directory);

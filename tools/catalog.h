@@ -26,7 +26,7 @@ struct Module {
   Span region;
   std::function<void(Base&)> base;
   std::vector<NamedBlock> blocks;
-  Line line = {};  // Where the module is entered.
+  Line line = {};  // Where the module is entered: the last line of its entry.
 };
 
 // A part of the base image that no scene overrides. Bytes that nothing describes are zero.
