@@ -246,8 +246,9 @@ TEST(Shapes, RefusesACurveOfOneAnchorOrOfAnchorsOutOfOrder) {
       {{{0, 0}, {3, 1}, {1, 5}, {3, 2}}, "a curve's anchor at 1 follows one at 3"},
   };
   for (const auto& [anchors, fault] : kCases) {
+    const std::vector<Anchor>& given = anchors;
     const std::string error =
-        error_of(with([&](Override& o) { o.set(kRecords[0][kRun], curve(anchors)); }));
+        error_of(with([&](Override& o) { o.set(kRecords[0][kRun], curve(given)); }));
     EXPECT_EQ(error.substr(0, error.find(" (")), "module 9, block kTest, " + fault);
     EXPECT_NE(error.find("compiler_test.cpp:"), std::string::npos) << error;
   }

@@ -31,8 +31,8 @@ void check_length(int offset, const Values& values, std::size_t wanted) {
               std::to_string(values.size()) + " values given for " + std::to_string(wanted));
 }
 
-// A value as a tuning line would give it: an integer that comes near the widest field in full, any
-// other number in the fewest digits that read back as the same value.
+// A value as a tuning line would give it: an integer up to 2^64, one past the widest field, in
+// full; any other number in the fewest digits that read back as the same value.
 std::string exactly(double value) {
   std::ostringstream text;
   if (std::trunc(value) == value && std::abs(value) <= 0x1p64) {
