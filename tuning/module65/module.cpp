@@ -39,22 +39,28 @@ void hdr_groups(Override& o) {
     // clang-format off
     o.table(record[kShort].all(), {
       // Group       0   1   2
-      {kLead,      {32, 24, 16}},
+      {kLead,      {32, 52, 32}},
       {kLargePair, 360},
       {kSmallPair, { 8,  2,  6}},
     });
     // clang-format on
   }
-  o.set(records[kAfterShort], 16);
+  o.set(records[kAfterShort], {32, 16});
 
-  o.set(records[kLong[0][kLead]], 8);
+  // The long groups interleave the two frames of the HDR pair, so their elements alternate between
+  // two levels, each of them a level that some of these records hold already. Group 0 starts on
+  // the other frame, and alone carries a trim at +116.
+  o.set(records[kLong[0][kLead]], 32);
   o.set(records[kLong.range(1, 3)[kLead]], 12);
-  o.set(records[kLong][kFirstSix], 48);
-  o.set(records[kLong][kSecondSix], 96);
-  o.set(records[kLong][kNine], 64);
-  o.set(records[kLong][kEndPair], 32);
+  o.set(records[kLong][kFirstSix], {108, 128, 108, 128, 108, 128});
+  o.set(records[kLong[0][kSecondSix]], {96, 144, 96, 144, 96, 104});
+  o.set(records[kLong.range(1, 5)[kSecondSix]], {96, 144, 96, 144, 96, 144});
+  o.set(records[kLong[0][kNine]], {64, 104, 64, 128, 64, 104, 64, 128, 64});
+  o.set(records[kLong.range(1, 5)[kNine]], {128, 64, 128, 64, 104, 64, 128, 64, 128});
+  o.set(records[kLong][kEndPair], {32, 64});
+  o.set(records[kLong[0][word(116)]], 16);
 
-  o.set(records[kHalves][kSwitch], 0);
+  o.set(records[kHalves][kSwitch], 1);
   for (Span half : records[kHalves]) {
     o.table(half[kEntries].all(), {{kLow, 0}, {kHigh, {268, 238, 238, 288, 218, 136, 88}}});
   }
@@ -66,12 +72,14 @@ void hdr_groups(Override& o) {
 
 void hdr(Override& o) {
   o.start_from(hdr_groups);
-  const Selection halves = kRecords.range(0, 18)[kHalves];
-  const Values nine{10, 10, 10, 20, 10, 10, 20, 10, 10};
-  o.set(halves[kFirstNine], nine);
-  o.set(halves[kSecondNine], nine);  // Nominal.
+  o.set(kRecords.range(0, 18)[kHalves][kFirstNine], {10, 10, 10, 20, 10, 10, 20, 10, 10});
+  // Nominal. Records 0 and 1 keep their own value in some elements.
+  o.set(kRecords.pick({0})[kHalves][kSecondNine], {_, _, _, 20, _, _, 20, _, _});
+  o.set(kRecords[1][kHalves[0][kSecondNine]], {_, 10, _, 10, _, 10, _, 10, 10});
+  o.set(kRecords.range(2, 18)[kHalves[0][kSecondNine]], {40, 10, 40, 10, 40, 10, 40, 10, 10});
+  o.set(kRecords.range(1, 18)[kHalves[1][kSecondNine]], {40, 10, 40, 10, 40, 10, 60, 10, 10});
   o.set(kRecords.range(0, 5)[kSwitches[1]], 0);
-  o.set(kRecords[0][kShortSwitches], {_, 1, 1});  // Nominal.
+  o.set(kRecords[0][kShortSwitches], {1, _, 1});  // Nominal.
 
   // Record 2 takes the head of record 1. Nominal, but for the factor.
   const Span record = kRecords[2];
