@@ -46,23 +46,36 @@ inline constexpr std::array kModuleOrder{0,  1,  3,  4,  5,  6,  13, 14, 15, 16,
                                          38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53,
                                          67, 54, 55, 66, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65};
 
+// The first module that these decisions take out of the order of kModuleOrder, or decide twice, or
+// -1 when there is none.
 template <typename... Decisions>
-consteval bool in_module_order() {
+consteval int misplaced_module() {
   auto next = kModuleOrder.begin();
+  int misplaced = -1;
   const auto comes_later = [&](int module) {
     next = std::find(next, kModuleOrder.end(), module);
-    if (next == kModuleOrder.end()) return false;
+    if (next == kModuleOrder.end()) {
+      misplaced = module;
+      return false;
+    }
     ++next;
     return true;
   };
-  return (std::all_of(Decisions::kModules.begin(), Decisions::kModules.end(), comes_later) && ...);
+  (std::all_of(Decisions::kModules.begin(), Decisions::kModules.end(), comes_later) && ...);
+  return misplaced;
 }
+
+// Refused for a module out of place, which the compiler names as the argument of this template.
+template <int Module>
+struct DecidedOutOfOrder {
+  static_assert(Module < 0,
+                "a node decides each module at most once, in the order of kModuleOrder");
+};
 
 // The body of a node's `impl_diff`.
 template <typename... Decisions>
 void decide(chromatix_params* params, ModuleFlags& flags, Decisions... decisions) {
-  static_assert(in_module_order<Decisions...>(),
-                "a node decides each module at most once, in the order of kModuleOrder");
+  static_assert(sizeof(DecidedOutOfOrder<misplaced_module<Decisions...>()>));
   (decisions.apply(params, flags), ...);
 }
 

@@ -19,7 +19,8 @@ struct Child {
   Update* update;
 };
 
-// A key with "_" could never match a token, and one that stands twice would hide a node.
+// A key with "_" could never match a token, and one that stands twice would hide a node. This sees
+// one list; a key in two of the lists that one node passes is refused by cmake/CheckScenes.cmake.
 consteval bool valid_keys(std::span<const Child> children) {
   std::string_view previous;
   for (const Child& child : children) {

@@ -1,4 +1,5 @@
-// A scene tree in which q310 lists a pipeline that has no node. CMakeLists.txt checks it.
+// A scene tree that holds one fault of each kind that the scene check refuses, each marked where it
+// stands. CMakeLists.txt names them.
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa {

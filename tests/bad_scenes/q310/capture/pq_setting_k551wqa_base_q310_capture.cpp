@@ -1,5 +1,7 @@
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa::q310::capture {
-PQ_SCENE_NODE(no_overrides)
-}
+// Lists no night, whose node is below.
+PQ_CHILDREN(kModes, flash, standard)
+PQ_SCENE_NODE(no_overrides, kModes)
+}  // namespace pq::toravin::zov::k551wqa::q310::capture
