@@ -50,20 +50,25 @@ void before_rows(Base& b) {
 }
 
 // Nominal below record 14, but for the first couple of record 0 and, in record 5, the first column,
-// the 4 of the second couple and the third couple.
+// the 4 of the second couple and the third couple. The couples that stand out from their record
+// (the 20 that ends records 0 to 4, the 5 that leads the last two couples of records 7, 8, 11 and
+// 12, and the middle couples of records 5, 8, 9, 12 and 13) keep the rows that the preview for
+// other applications changes in few stretches, each balanced against what the other blocks write.
 void rows(Base& b) {
   // clang-format off
   // Rows                                 0, 1            2, 3            4, 5            6, 7            8, 9            10, 11
-  set_couples(b, kRecords[0],            {{2, 4, 20, 20}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}});
-  set_couples(b, kRecords[1],            {{2, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}});
-  set_couples(b, kRecords.range(2, 3),   {{3, 5, 18, 18}});
-  set_couples(b, kRecords[4],            {{4, 5, 18, 18}, {4, 5, 18, 18}, {4, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 18}});
-  set_couples(b, kRecords[5],            {{2, 7, 16, 16}, {2, 4, 14, 14}, {0, 6, 14, 14}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}});
-  set_couples(b, kRecords.range(6, 8),   {{2, 7, 16, 16}});
-  set_couples(b, kRecords[9],            {{2, 7, 16, 16}, {3, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}});
-  set_couples(b, kRecords.range(10, 11), {{2, 7, 16, 16}});
-  set_couples(b, kRecords[12],           {{3, 6, 14, 14}, {3, 6, 14, 14}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}});
-  set_couples(b, kRecords[13],           {{4, 4, 14, 14}, {4, 4, 14, 14}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}, {4, 4, 14, 14}});
+  set_couples(b, kRecords[0],            {{2, 4, 20, 20}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 20}});
+  set_couples(b, kRecords[1],            {{2, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 18}, {4, 4, 18, 20}});
+  set_couples(b, kRecords.range(2, 3),   {{3, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 20}});
+  set_couples(b, kRecords[4],            {{4, 5, 18, 18}, {4, 5, 18, 18}, {4, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 18}, {3, 5, 18, 20}});
+  set_couples(b, kRecords[5],            {{2, 7, 16, 16}, {2, 4, 14, 14}, {0, 6, 14, 14}, {2, 7, 11, 16}, {2, 10, 16, 16}, {2, 7, 16, 16}});
+  set_couples(b, kRecords[6],            {{2, 7, 16, 16}});
+  set_couples(b, kRecords.pick({7, 11}), {{2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 16, 16}, {5, 7, 16, 16}, {5, 7, 16, 16}});
+  set_couples(b, kRecords[8],            {{2, 7, 16, 16}, {2, 7, 16, 16}, {2, 7, 15, 16}, {2, 7, 16, 16}, {5, 7, 16, 16}, {5, 7, 16, 16}});
+  set_couples(b, kRecords[9],            {{2, 7, 16, 16}, {3, 7, 16, 16}, {2, 7, 15, 16}, {2, 7, 11, 16}, {2, 10, 16, 16}, {2, 7, 16, 16}});
+  set_couples(b, kRecords[10],           {{2, 7, 16, 16}});
+  set_couples(b, kRecords[12],           {{3, 6, 14, 14}, {3, 6, 14, 14}, {2, 7, 15, 16}, {2, 7, 16, 16}, {5, 7, 16, 16}, {5, 7, 16, 16}});
+  set_couples(b, kRecords[13],           {{4, 4, 14, 14}, {4, 4, 14, 14}, {2, 7, 15, 16}, {2, 7, 11, 16}, {2, 10, 16, 16}, {4, 4, 14, 14}});
   // clang-format on
   b.set(kRecords.range(14, 15)[kRows][kRow], 3);
   b.set(kRecords.range(16, 18)[kRows][kRow], 6);
