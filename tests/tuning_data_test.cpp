@@ -56,6 +56,7 @@ TEST(TuningData, BlocksWriteTheirBytesInSoManyRuns) {
       {52, "kMacroPreview", between(3'105'000, 3'114'748), 3'348, 196},
       {57, "kHdr", between(449'408, 462'136), 4'764, 221},
       {57, "kHdrFace", between(449'464, 475'164), 12'568, 660},
+      {57, "kThirdPartyPreview", between(449'600, 465'444), 3'456, 208},
       {62, "kThirdPartyPreview", between(2'983'112, 3'003'932), 2'386, 395},
       {65, "kHdr", between(125'124, 170'640), 13'452, 954},
   };
