@@ -52,8 +52,9 @@ void before_rows(Base& b) {
 // Nominal below record 14, but for the first couple of record 0 and, in record 5, the first column,
 // the 4 of the second couple and the third couple. The couples that stand out from their record
 // (the 20 that ends records 0 to 4, the 5 that leads the last two couples of records 7, 8, 11 and
-// 12, and the middle couples of records 5, 8, 9, 12 and 13) keep the rows that the preview for
-// other applications changes in few stretches, each balanced against what the other blocks write.
+// 12, and the middle couples of records 5, 8, 9, 12 and 13) hold values that the preview for other
+// applications changes, next to cells that it changes anyway, so that it writes its rows in few
+// stretches.
 void rows(Base& b) {
   // clang-format off
   // Rows                                 0, 1            2, 3            4, 5            6, 7            8, 9            10, 11
