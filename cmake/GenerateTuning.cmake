@@ -1,4 +1,5 @@
-# Runs the tuning compiler. Defines the target pq_generate_tuning and the list PQ_GENERATED_SOURCES.
+# Runs the tuning compiler. Defines the target pq_generate_tuning and the sources that it writes:
+# PQ_GENERATED_BASE, the base image, and PQ_GENERATED_BLOCKS, the blocks.
 
 if(CMAKE_CROSSCOMPILING)
   # The tool must run on the build machine, so it gets a build of its own without the toolchain file.
@@ -18,12 +19,13 @@ else()
 endif()
 
 set(directory ${PROJECT_BINARY_DIR}/generated)
-set(PQ_GENERATED_SOURCES ${directory}/base_image.cpp ${directory}/tuning_blocks.cpp)
+set(PQ_GENERATED_BASE ${directory}/base_image.cpp)
+set(PQ_GENERATED_BLOCKS ${directory}/tuning_blocks.cpp)
 
 # The tool leaves unchanged files alone, so a stamp records that it has run.
 add_custom_command(
   OUTPUT ${directory}/stamp
-  BYPRODUCTS ${PQ_GENERATED_SOURCES} ${directory}/tuning_blocks.h
+  BYPRODUCTS ${PQ_GENERATED_BASE} ${PQ_GENERATED_BLOCKS} ${directory}/tuning_blocks.h
   COMMAND ${tool} ${directory}
   COMMAND ${CMAKE_COMMAND} -E touch ${directory}/stamp
   DEPENDS pq_tuning_compiler ${tool}

@@ -11,6 +11,8 @@ void impl_diff(chromatix_params* params, ModuleFlags& flags) {
   decide(params, flags, claim_range<3, 5>, Block<5>{});
 #elif defined(UNUSED_MODULE)
   decide(params, flags, claim<18>);
+#elif defined(FIRST_MODULE_LAST)
+  decide(params, flags, Block<4>{}, claim<0>);
 #endif
 }
 

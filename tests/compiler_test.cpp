@@ -108,10 +108,14 @@ TEST(TuningCompiler, RefusesABadBlockNamingModuleBlockAndOffset) {
        "1036: written twice"},
       {[](Override& o) { o.start_from(kRecords[1], o.base(between(1'000, 1'016))); },
        "1032: a record of 32 bytes started from one of 16"},
+      {[](Override& o) { o.start_from(between(1'032, 1'048), o.base(kRecords[0])); },
+       "1032: a record of 16 bytes started from one of 32"},
       {[](Override& o) { o.set(kRecords[1][Array<float, 3>{0}], 1); },
        "1032: declared as two different arrays, int32[3] and float32[3]"},
       {[](Override& o) { o.set(kRecords[0][Array<int32_t, 2>{0}], 1); },
        "1000: declared as two different arrays, int32[3] and int32[2]"},
+      {[](Override& o) { o.set(kRecords[0][Array<int16_t, 3>{0}], 1); },
+       "1000: declared as two different arrays, int32[3] and int16[3]"},
       {[](Override& o) { o.set(kRecords.range(1, 0)[kArray], 1); }, "1032: an empty range"},
       {[](Override& o) { o.keep_base(word(996)); }, "996: outside the region"},
       {[](Override& o) { o.set(Field<uint8_t>{1'020}, 256); }, "1020: 256 does not fit uint8"},
@@ -244,6 +248,8 @@ TEST(Shapes, RefusesACurveOfOneAnchorOrOfAnchorsOutOfOrder) {
       {{{0, 1}}, "a curve needs two anchors, not 1"},
       {{{0, 0}, {2, 1}, {2, 5}, {3, 2}}, "a curve's anchor at 2 follows one at 2"},
       {{{0, 0}, {3, 1}, {1, 5}, {3, 2}}, "a curve's anchor at 1 follows one at 3"},
+      {{{1, 0}, {0, 1}, {3, 2}}, "a curve's anchor at 0 follows one at 1"},
+      {{{0, 0}, {2, 1}, {3, 2}, {3, 5}}, "a curve's anchor at 3 follows one at 3"},
   };
   for (const auto& [anchors, fault] : kCases) {
     const std::vector<Anchor>& given = anchors;

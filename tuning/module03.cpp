@@ -19,7 +19,10 @@ constexpr int kPlainStyle = 0;
 constexpr int kVividStyle = 1;
 constexpr int kSmoothStyle = 2;
 
-Values through(const std::vector<Anchor>& anchors) { return rounded(curve(anchors)); }
+// A refusal of the anchors names the caller's line, where they are given.
+Values through(const std::vector<Anchor>& anchors, Line line = {}) {
+  return rounded(curve(anchors, line));
+}
 
 void set_third_group(Writer& w, const Values& group) {
   const int front = kThirdGroupFront.count;

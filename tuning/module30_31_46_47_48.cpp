@@ -25,8 +25,9 @@ constexpr Run<int32_t, 2> kTopPoints{1'012};
 constexpr Field<int32_t> kClosingWord{1'020};
 
 // A curve that is fixed at its first and last points and at a few anchors. Between those it is
-// nominal.
-Values pinned_curve(const Values& first, const std::vector<Anchor>& middle, const Values& last) {
+// nominal. A refusal of the anchors names the caller's line, where they are given.
+Values pinned_curve(const Values& first, const std::vector<Anchor>& middle, const Values& last,
+                    Line line = {}) {
   std::vector<Anchor> anchors;
   const auto pin = [&](int index, const Values& values) {
     for (double value : values) anchors.push_back({index++, value});
@@ -34,7 +35,7 @@ Values pinned_curve(const Values& first, const std::vector<Anchor>& middle, cons
   pin(0, first);
   anchors.insert(anchors.end(), middle.begin(), middle.end());
   pin(kPoints.count - static_cast<int>(last.size()), last);
-  return rounded(curve(anchors));
+  return rounded(curve(anchors, line));
 }
 
 // Modules 47 and 48 have a curve that starts steeply, the others one that ends steeply. The anchors

@@ -8,7 +8,7 @@ namespace pq::tuning::module6 {
 namespace {
 
 Values unrounded_cells(const Sheet& sheet, int rows) {
-  const Values top = curve(sheet.top);
+  const Values top = curve(sheet.top, sheet.line);
   const int columns = static_cast<int>(top.size());
   const Values bottom = ramp(columns, sheet.bottom_left, sheet.bottom_right);
   return grid(rows, columns, [&](int row, int column) {

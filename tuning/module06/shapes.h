@@ -23,6 +23,7 @@ struct Sheet {
   std::vector<Anchor> top;
   double bottom_left;
   double bottom_right;
+  Line line = {};  // Where the sheet is given, which a refusal of its curve names.
 };
 
 // The rounded cells of a sheet as wide as its top curve.

@@ -1,7 +1,6 @@
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa::q310::capture {
-// Lists no night, whose node is below.
 PQ_CHILDREN(kModes, flash, standard)
 PQ_SCENE_NODE(no_overrides, kModes)
 }  // namespace pq::toravin::zov::k551wqa::q310::capture

@@ -2,7 +2,7 @@
 
 namespace pq::toravin::zov::k551wqa::q310 {
 // clang-format off
-// Wrapped as a long list is, so that the key to name is on a line of its own.
+// Wrapped as a long list is: vidoe has no folder.
 PQ_CHILDREN(kPipelines, capture,
             vidoe)
 // clang-format on

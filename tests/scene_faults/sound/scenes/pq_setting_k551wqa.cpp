@@ -1,5 +1,5 @@
-// A scene tree that holds one fault of each kind that the scene check refuses, each marked where it
-// stands. CMakeLists.txt names them.
+// A sound scene tree, small enough to build in a few seconds. Each of the folders beside it holds
+// files that, laid over these, plant one fault; tests/CMakeLists.txt names them.
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa {

@@ -1,4 +1,4 @@
-// A shared list, read by the check as the nodes' own lists are: xportriat has no node.
+// A shared list: xportriat has no folder.
 #pragma once
 
 #include "platform/scene_node.h"

@@ -1,3 +1,4 @@
+// A node that capture's list does not name.
 #include "platform/scene_node.h"
 
 namespace pq::toravin::zov::k551wqa::q310::capture::night {

@@ -1,0 +1,96 @@
+// Walks the scene graph as the compiler built it, from the root, and refuses every node file that
+// the walk never reaches: no list that the walk reads names its key, so its overrides would never
+// run. cmake/Scenes.cmake links this with the nodes themselves and runs it before the library
+// links.
+//
+// A node is known by the child table that its update passes to inner_update, which here only notes
+// the table and goes no further.
+#include "tools/scene_walk.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include "platform/device.h"
+
+namespace {
+
+const pq::ChildTable* entered = nullptr;
+
+const pq::ChildTable* children_of(const std::function<pq::Update>& update) {
+  pq::ScenePath path{"pq"};
+  std::string scene;
+  pq::ModuleFlags flags{};
+  entered = nullptr;
+  update(nullptr, path, scene, flags);
+  return entered;
+}
+
+std::string parent_of(const std::string& folder) {
+  const std::size_t slash = folder.rfind('/');
+  return slash == std::string::npos ? "." : folder.substr(0, slash);
+}
+
+}  // namespace
+
+void inner_update(chromatix_params*, pq::ScenePath&, std::string&, pq::ModuleFlags&,
+                  const pq::ChildTable& children, std::function<pq::Diff>) noexcept {
+  entered = &children;
+}
+
+// The tuning blocks copy through the device's call, but the walk runs no overrides.
+int memcpy_s(void*, std::size_t, const void*, std::size_t) { std::abort(); }
+
+int main() {
+  using pq::kNodeFiles;
+  std::map<const pq::ChildTable*, std::size_t> node_of;
+  std::map<std::string, std::size_t> in_folder;
+  for (std::size_t node = 0; node < kNodeFiles.size(); ++node) {
+    node_of.emplace(children_of(kNodeFiles[node].update), node);
+    in_folder.emplace(kNodeFiles[node].folder, node);
+  }
+  if (!in_folder.contains(".")) {
+    std::fprintf(stderr, "error: there is no node file for the root\n");
+    return 1;
+  }
+
+  std::vector<bool> reached(kNodeFiles.size());
+  std::vector<std::size_t> waiting{in_folder.at(".")};
+  reached[waiting.front()] = true;
+  while (!waiting.empty()) {
+    const std::size_t node = waiting.back();
+    waiting.pop_back();
+    for (const auto& [key, child] : *children_of(kNodeFiles[node].update)) {
+      const auto found = node_of.find(children_of(child));
+      if (found != node_of.end() && !reached[found->second]) {
+        reached[found->second] = true;
+        waiting.push_back(found->second);
+      }
+    }
+  }
+
+  // Each unreached node whose parent is reached, or has no node, stands for those below it.
+  int faults = 0;
+  for (std::size_t node = 0; node < kNodeFiles.size(); ++node) {
+    if (reached[node]) continue;
+    const std::string folder = kNodeFiles[node].folder;
+    const std::string parent = parent_of(folder);
+    const auto above = in_folder.find(parent);
+    if (above != in_folder.end() && !reached[above->second]) continue;
+    std::fprintf(stderr, "%s:1: error: the walk never reaches %s: ", kNodeFiles[node].path,
+                 folder.c_str());
+    const std::string owner = parent == "." ? "the root" : parent;
+    if (above == in_folder.end()) {
+      std::fprintf(stderr, "the folder above it, %s, holds no node\n", owner.c_str());
+    } else {
+      std::fprintf(stderr,
+                   "no list that it reads names \"%s\"; add the key to a PQ_CHILDREN of %s that "
+                   "its node passes\n",
+                   folder.substr(folder.rfind('/') + 1).c_str(), owner.c_str());
+    }
+    ++faults;
+  }
+  if (faults != 0) std::fprintf(stderr, "faults in the scenes: %d\n", faults);
+  return faults == 0 ? 0 : 1;
+}
