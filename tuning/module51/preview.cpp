@@ -157,7 +157,9 @@ void macro_preview(Override& o) {
     {kSecond[kFiveB[4]],        {200, 200, 300, 300, 300, 300, 300, 300, 300, 200, 200, 200, 200, 200, 200}},  // +492
     {kSecond[kMiddle[3]],       {  _,   _,   _,   _,  80,  80,  80,  80,  80,  80,  80,  80,  80,  80,  80}},  // +516 nominal
     {kSecond[kTriple[2]],       { 70,  80, 120, 160, 140, 200, 200, 200, 200,  85,  85,  85,  85,  85,  85}},  // +556
-    {kSecond[kThirteen[8]],     {  _,   _, 124, 124, 124, 124, 124, 124, 124,   _,  52,  52,  52,  52,  52}},  // +664 nominal in 4, 9
+    // Record 4 must not hold the 124 of records 2, 3 and 5 to 8 at +664; it takes the 76 of its
+    // own first half at +392, so the row dips there.
+    {kSecond[kThirteen[8]],     {  _,   _, 124, 124,  76, 124, 124, 124, 124,   _,  52,  52,  52,  52,  52}},  // +664 nominal in 4
   });
   // clang-format on
   o.set(kRecords.range(15, 18)[kFirst[kNine.slice(7, 2)]], {256, -500});
