@@ -60,6 +60,12 @@ void hdr_groups(Override& o) {
   o.set(records[kLong][kEndPair], {32, 64});
   o.set(records[kLong[0][word(116)]], 16);
 
+  // Both halves are switched on in all of these records, although the base keeps them off below
+  // records 14 and 16. Switched off, the block could still write its 1,344 and 1,336 bytes at
+  // +1,616 to +1,692 and +1,860 to +1,936 of records 0 to 18, but only by changing every element
+  // of the second nines here, which leaves each half one stretch in every one of these records:
+  // 16 runs fewer, and no other field of the block can make them up while it keeps its own bytes.
+  // So the switches stay on, for the block to write its 13,452 bytes in 954 runs.
   o.set(records[kHalves][kSwitch], 1);
   for (Span half : records[kHalves]) {
     o.table(half[kEntries].all(), {{kLow, 0}, {kHigh, {268, 238, 238, 288, 218, 136, 88}}});
