@@ -64,7 +64,7 @@ namespace no_node {
 inline constexpr bool kHasNode = false;
 }
 
-// Refused for a key of PQ_CHILDREN whose folder, beside the list's own, holds no node file.
+// Refused for a key of PQ_CHILDREN whose folder, below the list's own, holds no node file.
 template <Text Key, bool HasNode>
 struct ChildWithoutNode {
   static_assert(HasNode,
