@@ -1,8 +1,9 @@
 # pq_add_scenes(TARGET DIRECTORY DIR LIBRARY LIB [OBJECTS SOURCE...]): compiles the scene nodes below
-# DIR into the object library TARGET, and lets LIB build only once they have passed two checks.
+# DIR into the object library TARGET, and lets LIB build only once they have passed the checks.
 #
-# The compiler refuses a key of PQ_CHILDREN that no node answers to, at the key's list. It learns
-# which folders hold a node from generated/scene_nodes.h, written here from the files found.
+# A folder that no key could name is refused here, before anything compiles. The compiler refuses a
+# key that breaks the rule, and one of PQ_CHILDREN that no node answers to, at the key's list. It
+# learns the rule, and which folders hold a node, from generated/scene_nodes.h, written here.
 #
 # Then the compiled tables are walked from the root, by tools/scene_walk.cpp linked with the nodes
 # themselves, and every node file that the walk never reaches is refused, at its file. OBJECTS are
@@ -13,6 +14,41 @@
 # pq::toravin::zov::k551wqa::P with "::" for "/"; the root's lies in DIR itself.
 
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH PQ_SCENES_ROOT)
+
+# A key names a folder below the scenes and the namespace of the node in it. So besides its form, a
+# key may not be a word of C++20 (its keywords and alternative tokens of that form), nor errno, a
+# macro, since no namespace can have these names; nor the names that the node pattern declares in a
+# node's namespace (update, children) or that node files use unqualified (std, tuning, decide,
+# claim), which a namespace of that name would hide below it. Folders are refused here, before
+# anything compiles, and keys by the compiler, from the words and the rule that this writes.
+set(PQ_NOT_KEYS
+  alignas alignof and asm auto bitand bitor bool break case catch char class compl concept const
+  consteval constexpr constinit continue decltype default delete double else enum explicit export
+  extern false float for friend goto inline int long mutable namespace new noexcept not nullptr
+  operator private protected public register requires return short signed sizeof static struct
+  switch template this throw true try typedef typeid typename union unsigned using virtual void
+  volatile while xor
+  errno
+  update children
+  std tuning decide claim)
+set(PQ_KEY_RULE "keys are 3 to 22 lower-case letters and digits, a letter first, and none of the \
+words of PQ_NOT_KEYS in cmake/Scenes.cmake")
+
+# pq_refuse_folder_names(DIR FOLDER): stops at the first name of FOLDER, below DIR, that no key can be.
+function(pq_refuse_folder_names directory folder)
+  string(REPLACE "/" ";" names "${folder}")
+  set(path ${directory})
+  foreach(name IN LISTS names)
+    string(APPEND path "/${name}")
+    string(LENGTH "${name}" length)
+    if(length LESS 3 OR length GREATER 22 OR NOT name MATCHES "^[a-z][a-z0-9]*$"
+       OR name IN_LIST PQ_NOT_KEYS)
+      # Indented, so that CMake prints the line as it stands, as a compiler's error.
+      message(FATAL_ERROR " ${path}: error: the folder's name, \"${name}\", can be no key: "
+                          "${PQ_KEY_RULE}")
+    endif()
+  endforeach()
+endfunction()
 
 function(pq_add_scenes target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "DIRECTORY;LIBRARY" "OBJECTS")
@@ -29,10 +65,13 @@ function(pq_add_scenes target)
       set(folder .)
     endif()
     if(folder IN_LIST folders)
-      message(FATAL_ERROR "${arg_DIRECTORY}/${node}: a folder holds one node file, and "
+      message(FATAL_ERROR " ${arg_DIRECTORY}/${node}: error: a folder holds one node file, and "
                           "${arg_DIRECTORY}/${folder} holds two")
     endif()
     list(APPEND folders "${folder}")
+    if(NOT folder STREQUAL .)
+      pq_refuse_folder_names(${arg_DIRECTORY} ${folder})
+    endif()
     string(REPLACE "/" "::" namespace "pq::toravin::zov::k551wqa::${folder}")
     string(REGEX REPLACE "::\\.$" "" namespace "${namespace}")
     string(APPEND marks "namespace ${namespace} {\ninline constexpr bool kHasNode = true;\n}\n")
@@ -41,17 +80,26 @@ function(pq_add_scenes target)
   endforeach()
 
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
-  set(header "// Written by the build from the node files that it found. Do not edit.\n")
+  set(header "// Written by the build from the key rule and the node files that it found. Do not \
+edit.\n")
+  list(JOIN PQ_NOT_KEYS "\", \"" words)
+  set(rule "#include <string_view>\n\nnamespace pq {
+inline constexpr std::string_view kNotKeys[]{\"${words}\"};\n}\n
+#define PQ_KEY_RULE \"${PQ_KEY_RULE}\"\n\n")
   file(CONFIGURE OUTPUT ${generated}/scene_nodes.h @ONLY
-       CONTENT "${header}#pragma once\n\n${marks}")
+       CONTENT "${header}#pragma once\n\n${rule}${marks}")
   file(CONFIGURE OUTPUT ${generated}/scene_files.cpp @ONLY
        CONTENT "${header}#include \"tools/scene_walk.h\"\n\n${declarations}
 const std::vector<pq::NodeFile> pq::kNodeFiles{\n${entries}};\n")
 
   list(TRANSFORM nodes PREPEND ${arg_DIRECTORY}/)
   add_library(${target} OBJECT ${nodes})
-  # Nodes are a few lines each and include the same headers, so they are compiled in batches.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 32)
+  # Each node compiles alone, never in a batch, so that a file which leans on a header that only a
+  # neighbour includes is refused wherever it stands. The standard headers of the node pattern,
+  # which are most of a node's cost, are compiled once; none of them declares a node or a list.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+  target_precompile_headers(${target} PRIVATE <algorithm> <array> <cstddef> <cstdint> <functional>
+    <initializer_list> <map> <span> <string> <string_view> <utility> <vector>)
 
   add_executable(${target}_walk ${PQ_SCENES_ROOT}/tools/scene_walk.cpp
     ${PQ_SCENES_ROOT}/platform/scene_node.cpp ${generated}/scene_files.cpp

@@ -5,9 +5,10 @@
 //   PQ_SCENE_NODE(no_overrides, kKinds)
 //   }
 //
-// The compiler refuses what would not walk as written: a key with no node, a key out of order or of
-// the wrong form, and a key in two of the lists that one node passes. A node that no list names
-// compiles, but the build walks the compiled tables and refuses it (tools/scene_walk.cpp).
+// The compiler refuses what would not walk as written: a list longer than it takes, a key out of
+// order or of the wrong form, a key with no node, and a key in two of the lists that one node
+// passes. A node that no list names compiles, but the build walks the compiled tables and refuses
+// it (tools/scene_walk.cpp), and one whose update is not made here.
 #pragma once
 
 #include <cstddef>
@@ -25,19 +26,51 @@ struct Child {
   Update* update;
 };
 
-// A key with "_" could never match a token, and one that stands twice would hide a node.
-consteval bool valid_keys(std::span<const Child> children) {
+// A key is a folder's name and a namespace's, so it must be a name that both can be. The rule is
+// cmake/Scenes.cmake's, which refuses a folder that breaks it before anything compiles, and writes
+// kNotKeys, the words that no key may be, and PQ_KEY_RULE, the rule's text. A key with "_" could
+// never match a token of a use case.
+consteval bool valid_key(std::string_view key) {
+  if (key.size() < 3 || key.size() > 22 || key.front() < 'a' || key.front() > 'z' ||
+      key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string_view::npos) {
+    return false;
+  }
+  for (std::string_view word : kNotKeys) {
+    if (key == word) return false;
+  }
+  return true;
+}
+
+// The item at `index` of a list as a macro's arguments are written, "a, b, c".
+constexpr std::string_view listed(std::string_view items, std::size_t index) {
+  for (; index > 0; --index) items.remove_prefix(items.find(',') + 1);
+  items = items.substr(0, items.find(','));
+  const std::size_t first = items.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return items.substr(first, items.find_last_not_of(' ') + 1 - first);
+}
+
+// The number of items of such a list.
+constexpr std::size_t listed_count(std::string_view items) {
+  std::size_t count = 1;
+  for (char c : items) count += c == ',';
+  return count;
+}
+
+// Each key of a list, written "a, b, c", is valid and follows the one before it, so none stands
+// twice and a reader finds a key where it expects to.
+consteval bool valid_keys(std::string_view keys) {
   std::string_view previous;
-  for (const Child& child : children) {
-    const std::string_view key = child.key;
-    if (key <= previous || key.size() < 3 || key.size() > 22 ||
-        key.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789") != std::string_view::npos) {
-      return false;
-    }
+  for (std::size_t i = 0; i < listed_count(keys); ++i) {
+    const std::string_view key = listed(keys, i);
+    if (!valid_key(key) || key <= previous) return false;
     previous = key;
   }
   return true;
 }
+
+// The most keys that PQ_FOR_EACH takes, and so a list.
+inline constexpr std::size_t kMaxKeys = 40;
 
 // A text that a template takes as its argument, so that the compiler shows it in an error.
 template <std::size_t N>
@@ -80,14 +113,6 @@ struct KeyInTwoLists {
                 "first, and the walk would never reach the other node");
 };
 
-// The name of the list at `index` among `names`, the lists as the node writes them.
-constexpr std::string_view list_name(std::string_view names, std::size_t index) {
-  for (; index > 0; --index) names.remove_prefix(names.find(',') + 1);
-  names = names.substr(0, names.find(','));
-  const std::size_t first = names.find_first_not_of(' ');
-  return names.substr(first, names.find_last_not_of(' ') + 1 - first);
-}
-
 // Names the first key that two of `lists` share, and the two lists, or is empty.
 consteval Text<128> repeated_key(std::initializer_list<std::span<const Child>> lists,
                                  std::string_view names) {
@@ -101,9 +126,9 @@ consteval Text<128> repeated_key(std::initializer_list<std::span<const Child>> l
           repeat.append("the child \"");
           repeat.append(first.key);
           repeat.append("\" is in ");
-          repeat.append(list_name(names, a));
+          repeat.append(listed(names, a));
           repeat.append(" and in ");
-          repeat.append(list_name(names, b));
+          repeat.append(listed(names, b));
           return repeat;
         }
       }
@@ -120,12 +145,15 @@ Diff no_overrides;
 }  // namespace pq
 
 // Names a list of the nodes directly below this namespace. It is constant data, so other nodes may
-// borrow it whatever the order in which they are initialised.
-#define PQ_CHILDREN(name, ...)                                                   \
-  PQ_FOR_EACH(PQ_DECLARE_CHILD, __VA_ARGS__)                                     \
-  inline constexpr ::pq::Child name[]{PQ_FOR_EACH(PQ_CHILD_ENTRY, __VA_ARGS__)}; \
-  static_assert(::pq::valid_keys(name),                                          \
-                "keys are 3 to 22 lower-case letters and digits, in ascending order");
+// borrow it whatever the order in which they are initialised. The list's length and its keys are
+// checked before any key is declared, so that a key that breaks the rule is refused for that first.
+#define PQ_CHILDREN(name, ...)                                                \
+  static_assert(::pq::listed_count(PQ_TEXT(__VA_ARGS__)) <= ::pq::kMaxKeys,   \
+                "a PQ_CHILDREN list takes at most 40 keys");                  \
+  static_assert(::pq::valid_keys(PQ_TEXT(__VA_ARGS__)),                       \
+                PQ_KEY_RULE "; the keys of a list stand in ascending order"); \
+  PQ_FOR_EACH(PQ_DECLARE_CHILD, __VA_ARGS__)                                  \
+  inline constexpr ::pq::Child name[]{PQ_FOR_EACH(PQ_CHILD_ENTRY, __VA_ARGS__)};
 
 // Defines the node of this namespace from its overrides and its lists of children, own or borrowed.
 #define PQ_SCENE_NODE(diff, ...)                                                               \
@@ -144,8 +172,9 @@ Diff no_overrides;
   }                              \
   static_assert(sizeof(::pq::ChildWithoutNode<::pq::Text{#key}, key::kHasNode>));
 #define PQ_CHILD_ENTRY(key) {#key, key::update},
+#define PQ_TEXT(...) #__VA_ARGS__
 
-// Applies `macro` to each argument. Every rescan by PQ_SCAN takes one more, up to about forty.
+// Applies `macro` to each argument. Every rescan by PQ_SCAN takes one more, up to kMaxKeys.
 #define PQ_FOR_EACH(macro, ...) PQ_SCAN(PQ_SCAN(PQ_SCAN(PQ_FIRST(macro, __VA_ARGS__))))
 #define PQ_FIRST(macro, first, ...) macro(first) __VA_OPT__(PQ_REST PQ_CALL(macro, __VA_ARGS__))
 #define PQ_REST() PQ_FIRST

@@ -16,14 +16,8 @@ void impl_diff(chromatix_params* params, ModuleFlags& flags) {
 #endif
 }
 
-#if defined(UNREACHABLE_KEY)
-PQ_CHILDREN(kModes, night_sky)
-#elif defined(SHORT_KEY)
-PQ_CHILDREN(kModes, hd)
-#elif defined(LONG_KEY)
-PQ_CHILDREN(kModes, airawhdrplitequardfaces)
-#elif defined(KEY_TWICE_IN_A_LIST)
-PQ_CHILDREN(kModes, flash, flash)
+#if defined(KEYS)
+PQ_CHILDREN(kModes, KEYS)
 #endif
 
 }  // namespace pq

@@ -1,8 +1,9 @@
 # Lays the files of each folder of FAULTS, below scene_faults/, over those of scene_faults/sound, in
-# WORK, and builds the tree there as the library's build does. Fails where that build fails.
+# WORK, adds a leaf node in the folder LEAF below the scenes if it is given, and builds the tree
+# there as the library's build does. Fails where that build fails.
 #
-#   cmake "-DFAULTS=night;list_in_a_line_comment" -DWORK=DIR -DGENERATOR=Ninja
-#         (-DCOMPILER=c++ | -DTOOLCHAIN=FILE) -P build_scene_fault.cmake
+#   cmake "-DFAULTS=night;list_in_a_line_comment" [-DLEAF=q310/capture/new] -DWORK=DIR
+#         -DGENERATOR=Ninja (-DCOMPILER=c++ | -DTOOLCHAIN=FILE) -P build_scene_fault.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
@@ -15,6 +16,11 @@ foreach(layer sound ${FAULTS})
     configure_file(${faults}/${layer}/${file} ${WORK}/tree/${file} COPYONLY)
   endforeach()
 endforeach()
+if(LEAF)
+  string(REPLACE "/" "::" namespace "pq::toravin::zov::k551wqa::${LEAF}")
+  file(WRITE ${WORK}/tree/scenes/${LEAF}/node.cpp "#include \"platform/scene_node.h\"\n\n"
+       "namespace ${namespace} {\nPQ_SCENE_NODE(no_overrides)\n}\n")
+endif()
 
 if(TOOLCHAIN)
   set(options --toolchain ${TOOLCHAIN})
