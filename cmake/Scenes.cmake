@@ -1,12 +1,16 @@
 # pq_add_scenes(TARGET DIRECTORY DIR LIBRARY LIB [OBJECTS SOURCE...]): compiles the scene nodes below
 # DIR into the object library TARGET, and lets LIB build only once they have passed the checks.
 #
-# A folder that no key could name is refused here, before anything compiles. The compiler refuses a
-# key that breaks the rule, and one of PQ_CHILDREN that no node answers to, at the key's list. It
-# learns the rule, and which folders hold a node, from generated/scene_nodes.h, written here.
+# A folder that no key could name, and a folder with two node files, are refused here, before
+# anything compiles. The compiler refuses a key that breaks the rule, and one of PQ_CHILDREN that no
+# node answers to, at the key's list. It learns the rule, and which folders hold a node, from
+# generated/scene_nodes.h, written here; that header declares no namespace, so a node file sees
+# only those of its own folder, of the keys that it lists and of the lists that it includes.
 #
-# Then the compiled tables are walked from the root, by tools/scene_walk.cpp linked with the nodes
-# themselves, and every node file that the walk never reaches is refused, at its file. OBJECTS are
+# Then the compiled lists are walked from the root, by tools/scene_walk.cpp linked with the nodes
+# themselves, and every node file that the walk never reaches, or whose node is not made with
+# PQ_SCENE_NODE, is refused at its file. The walk calls nothing of any node: it reads the constant
+# mark that PQ_SCENE_NODE defines, which generated/scene_files.cpp refers to weakly. OBJECTS are
 # what the nodes need besides (the tuning blocks). A cross build runs the walk with
 # CMAKE_CROSSCOMPILING_EMULATOR; without one it cannot, and leaves the walk to a native build.
 #
@@ -17,10 +21,11 @@ cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH PQ_SCENES_ROOT)
 
 # A key names a folder below the scenes and the namespace of the node in it. So besides its form, a
 # key may not be a word of C++20 (its keywords and alternative tokens of that form), nor errno, a
-# macro, since no namespace can have these names; nor the names that the node pattern declares in a
-# node's namespace (update, children) or that node files use unqualified (std, tuning, decide,
-# claim), which a namespace of that name would hide below it. Folders are refused here, before
-# anything compiles, and keys by the compiler, from the words and the rule that this writes.
+# macro, since no namespace can have these names; nor update, which the node pattern defines in
+# every node's namespace; nor the names that node files use unqualified, tuning, decide and claim,
+# which a namespace of that name would hide in the file of its list and in every node below its
+# folder. Folders are refused here, before anything compiles, and keys by the compiler, from the
+# words and the rule that this writes.
 set(PQ_NOT_KEYS
   alignas alignof and asm auto bitand bitor bool break case catch char class compl concept const
   consteval constexpr constinit continue decltype default delete double else enum explicit export
@@ -29,8 +34,8 @@ set(PQ_NOT_KEYS
   switch template this throw true try typedef typeid typename union unsigned using virtual void
   volatile while xor
   errno
-  update children
-  std tuning decide claim)
+  update
+  tuning decide claim)
 set(PQ_KEY_RULE "keys are 3 to 22 lower-case letters and digits, a letter first, and none of the \
 words of PQ_NOT_KEYS in cmake/Scenes.cmake")
 
@@ -62,27 +67,53 @@ function(pq_add_scenes target)
   file(GLOB_RECURSE nodes CONFIGURE_DEPENDS RELATIVE ${arg_DIRECTORY} ${arg_DIRECTORY}/*.cpp)
   list(SORT nodes)
 
-  set(marks "")
-  set(declarations "")
-  set(entries "")
+  # A folder holds one node file: a second .cpp beside it would be taken for a node too.
   set(folders)
   foreach(node IN LISTS nodes)
     cmake_path(GET node PARENT_PATH folder)
     if(folder STREQUAL "")
       set(folder .)
     endif()
-    if(folder IN_LIST folders)
-      message(FATAL_ERROR " ${arg_DIRECTORY}/${node}: error: a folder holds one node file, and "
-                          "${arg_DIRECTORY}/${folder} holds two")
-    endif()
+    cmake_path(GET node FILENAME file)
+    list(APPEND "files_in_${folder}" ${file})
     list(APPEND folders "${folder}")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder IN LISTS folders)
+    list(LENGTH "files_in_${folder}" count)
+    if(count GREATER 1)
+      cmake_path(APPEND arg_DIRECTORY ${folder} OUTPUT_VARIABLE place)
+      cmake_path(NORMAL_PATH place)
+      string(REGEX REPLACE "/$" "" place "${place}")
+      list(JOIN "files_in_${folder}" ", " files)
+      message(FATAL_ERROR " ${place}: error: a folder holds one node file, and this one holds "
+                          "${count}: ${files}")
+    endif()
     if(NOT folder STREQUAL .)
       pq_refuse_folder_names(${arg_DIRECTORY} ${folder})
     endif()
+  endforeach()
+
+  # The folders that hold a node, for the compiler, in the form of their namespaces below the
+  # root's; and for the walk, each node file with its update and, where PQ_SCENE_NODE defined it,
+  # its mark.
+  set(node_folders "")
+  set(declarations "")
+  set(entries "")
+  foreach(node IN LISTS nodes)
+    cmake_path(GET node PARENT_PATH folder)
+    if(folder STREQUAL "")
+      set(folder .)
+    endif()
     pq_namespace_of(${folder} namespace)
-    string(APPEND marks "namespace ${namespace} {\ninline constexpr bool kHasNode = true;\n}\n")
-    string(APPEND declarations "namespace ${namespace} {\n::pq::Update update;\n}\n")
-    string(APPEND entries "    {\"${folder}\", \"${arg_DIRECTORY}/${node}\", ${namespace}::update},\n")
+    string(REGEX REPLACE "^pq::toravin::zov::k551wqa(::)?" "" below_root "${namespace}")
+    string(APPEND node_folders "    \"${below_root}\",\n")
+    string(APPEND declarations "namespace ${namespace} {
+::pq::Update update;
+[[gnu::weak]] extern const ::pq::SceneNode kSceneNode;
+}  // namespace ${namespace}\n")
+    string(APPEND entries
+      "    {\"${folder}\", \"${arg_DIRECTORY}/${node}\", ${namespace}::update, &${namespace}::kSceneNode},\n")
   endforeach()
 
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
@@ -90,12 +121,14 @@ function(pq_add_scenes target)
 edit.\n")
   list(JOIN PQ_NOT_KEYS "\", \"" words)
   set(rule "#include <string_view>\n\nnamespace pq {
-inline constexpr std::string_view kNotKeys[]{\"${words}\"};\n}\n
-#define PQ_KEY_RULE \"${PQ_KEY_RULE}\"\n\n")
+inline constexpr std::string_view kNotKeys[]{\"${words}\"};
+inline constexpr std::string_view kNodeFolders[]{\n${node_folders}};\n}\n
+#define PQ_KEY_RULE \"${PQ_KEY_RULE}\"\n")
   file(CONFIGURE OUTPUT ${generated}/scene_nodes.h @ONLY
-       CONTENT "${header}#pragma once\n\n${rule}${marks}")
+       CONTENT "${header}#pragma once\n\n${rule}")
   file(CONFIGURE OUTPUT ${generated}/scene_files.cpp @ONLY
-       CONTENT "${header}#include \"tools/scene_walk.h\"\n\n${declarations}
+       CONTENT "${header}#include \"platform/scene_node.h\"\n#include \"tools/scene_walk.h\"\n
+${declarations}
 const std::vector<pq::NodeFile> pq::kNodeFiles{\n${entries}};\n")
 
   list(TRANSFORM nodes PREPEND ${arg_DIRECTORY}/)

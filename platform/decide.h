@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "pq_setting.h"
@@ -46,12 +47,12 @@ inline constexpr std::array kModuleOrder{0,  1,  3,  4,  5,  6,  13, 14, 15, 16,
                                          38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 50, 51, 52, 53,
                                          67, 54, 55, 66, 56, 57, 58, 59, 60, 61, 62, 63, 64, 65};
 
-// The first module that these decisions take out of the order of kModuleOrder, or decide twice, or
-// -1 when there is none.
+// The first module that these decisions take out of the order of kModuleOrder, decide twice or
+// that kModuleOrder does not hold at all, negative ones too; or none.
 template <typename... Decisions>
-consteval int misplaced_module() {
+consteval std::optional<int> misplaced_module() {
   auto next = kModuleOrder.begin();
-  int misplaced = -1;
+  std::optional<int> misplaced;
   const auto comes_later = [&](int module) {
     next = std::find(next, kModuleOrder.end(), module);
     if (next == kModuleOrder.end()) {
@@ -67,15 +68,19 @@ consteval int misplaced_module() {
 
 // Refused for a module out of place, which the compiler names as the argument of this template.
 template <int Module>
+inline constexpr bool kNever = false;
+
+template <int Module>
 struct DecidedOutOfOrder {
-  static_assert(Module < 0,
+  static_assert(kNever<Module>,
                 "a node decides each module at most once, in the order of kModuleOrder");
 };
 
 // The body of a node's `impl_diff`.
 template <typename... Decisions>
 void decide(chromatix_params* params, ModuleFlags& flags, Decisions... decisions) {
-  static_assert(sizeof(DecidedOutOfOrder<misplaced_module<Decisions...>()>));
+  constexpr std::optional<int> misplaced = misplaced_module<Decisions...>();
+  if constexpr (misplaced.has_value()) static_assert(sizeof(DecidedOutOfOrder<*misplaced>));
   (decisions.apply(params, flags), ...);
 }
 

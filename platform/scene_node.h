@@ -7,8 +7,12 @@
 //
 // The compiler refuses what would not walk as written: a list longer than it takes, a key out of
 // order or of the wrong form, a key with no node, and a key in two of the lists that one node
-// passes. A node that no list names compiles, but the build walks the compiled tables and refuses
-// it (tools/scene_walk.cpp), and one whose update is not made here.
+// passes. A node that no list names compiles, but the build walks the compiled lists and refuses
+// it (tools/scene_walk.cpp), and a node that is not made here.
+//
+// Besides `update`, the pattern declares in a node's namespace only names with capitals, which no
+// key can be, and it names everything outside it from the global namespace, so that a key hides
+// none of it.
 #pragma once
 
 #include <cstddef>
@@ -57,18 +61,6 @@ constexpr std::size_t listed_count(std::string_view items) {
   return count;
 }
 
-// Each key of a list, written "a, b, c", is valid and follows the one before it, so none stands
-// twice and a reader finds a key where it expects to.
-consteval bool valid_keys(std::string_view keys) {
-  std::string_view previous;
-  for (std::size_t i = 0; i < listed_count(keys); ++i) {
-    const std::string_view key = listed(keys, i);
-    if (!valid_key(key) || key <= previous) return false;
-    previous = key;
-  }
-  return true;
-}
-
 // The most keys that PQ_FOR_EACH takes, and so a list.
 inline constexpr std::size_t kMaxKeys = 40;
 
@@ -91,10 +83,52 @@ struct Text {
   consteval bool empty() const { return chars[0] == '\0'; }
 };
 
-// Every folder with a node file declares its namespace's kHasNode in generated/scene_nodes.h, which
-// the build writes from the files that it finds. A key's namespace without one falls back to this.
-namespace no_node {
-inline constexpr bool kHasNode = false;
+// The first key of a list, written "a, b, c", that is not valid or does not follow the one before
+// it, so that none stands twice and a reader finds a key where it expects to; or empty. N is the
+// size of the whole list's text, which holds any of its keys.
+template <std::size_t N>
+consteval Text<N> key_against_the_rule(std::string_view keys) {
+  Text<N> against;
+  std::string_view previous;
+  for (std::size_t i = 0; i < listed_count(keys); ++i) {
+    const std::string_view key = listed(keys, i);
+    if (!valid_key(key) || key <= previous) {
+      against.append(key);
+      return against;
+    }
+    previous = key;
+  }
+  return against;
+}
+
+// Refused for the first key of a list that breaks the rule, which the compiler shows.
+template <Text Key>
+struct KeyAgainstTheRule {
+  static_assert(Key.empty(), PQ_KEY_RULE "; the keys of a list stand in ascending order");
+};
+
+// The folder of the namespace in which a list stands, in the form of kNodeFolders: "q310::capture",
+// or "" for the root's own. It is read from `place_name`, the name of a function of a struct
+// `place` that PQ_CHILDREN declares there. A list outside the root's namespace has no such folder.
+consteval std::string_view folder_of(std::string_view place_name, std::string_view place) {
+  constexpr std::string_view root = "pq::toravin::zov::k551wqa";
+  const std::size_t begin = place_name.find(root);
+  const std::size_t end = place_name.rfind(place);
+  if (begin == std::string_view::npos || end == std::string_view::npos || end < begin) return "?";
+  std::string_view folder = place_name.substr(begin + root.size(), end - begin - root.size());
+  if (!folder.empty() && !folder.starts_with("::")) return "?";
+  return folder.substr(folder.empty() ? 0 : 2);
+}
+
+// Whether the folder `key` below `folder` holds a node file. kNodeFolders, which the build writes,
+// names each folder that holds one.
+consteval bool has_node(std::string_view folder, std::string_view key) {
+  for (std::string_view node : kNodeFolders) {
+    const bool below = folder.empty() ||
+                       (node.starts_with(folder) && node.substr(folder.size()).starts_with("::"));
+    if (below && node.substr(folder.empty() ? 0 : folder.size() + 2) == key) return true;
+  }
+  return false;
 }
 
 // Refused for a key of PQ_CHILDREN whose folder, below the list's own, holds no node file.
@@ -137,6 +171,12 @@ consteval Text<128> repeated_key(std::initializer_list<std::span<const Child>> l
   return repeat;
 }
 
+// What the build's walk reads of a node, which only PQ_SCENE_NODE defines: the lists that the node
+// passes, as constant data, so that the walk learns its children without running any of it.
+struct SceneNode {
+  std::span<const std::span<const Child>> lists;
+};
+
 ChildTable make_child_table(std::initializer_list<std::span<const Child>> lists);
 
 // The `impl_diff` of the nodes that only steer the walk.
@@ -147,36 +187,52 @@ Diff no_overrides;
 // Names a list of the nodes directly below this namespace. It is constant data, so other nodes may
 // borrow it whatever the order in which they are initialised. The list's length and its keys are
 // checked before any key is declared, so that a key that breaks the rule is refused for that first.
-#define PQ_CHILDREN(name, ...)                                                \
-  static_assert(::pq::listed_count(PQ_TEXT(__VA_ARGS__)) <= ::pq::kMaxKeys,   \
-                "a PQ_CHILDREN list takes at most 40 keys");                  \
-  static_assert(::pq::valid_keys(PQ_TEXT(__VA_ARGS__)),                       \
-                PQ_KEY_RULE "; the keys of a list stand in ascending order"); \
-  PQ_FOR_EACH(PQ_DECLARE_CHILD, __VA_ARGS__)                                  \
-  inline constexpr ::pq::Child name[]{PQ_FOR_EACH(PQ_CHILD_ENTRY, __VA_ARGS__)};
+// The struct PqPlaceOf_<name> tells the compiler, by its own name, the folder of the list, against
+// which each key is looked up in kNodeFolders: no other folder's namespace is declared for that.
+#define PQ_CHILDREN(name, ...)                                                                 \
+  static_assert(::pq::listed_count(PQ_TEXT(__VA_ARGS__)) <= ::pq::kMaxKeys,                    \
+                "a PQ_CHILDREN list takes at most 40 keys");                                   \
+  static_assert(                                                                               \
+      sizeof(::pq::KeyAgainstTheRule<::pq::key_against_the_rule<sizeof(PQ_TEXT(__VA_ARGS__))>( \
+                 PQ_TEXT(__VA_ARGS__))>));                                                     \
+  struct PqPlaceOf_##name {                                                                    \
+    static consteval ::std::string_view folder() {                                             \
+      return ::pq::folder_of(__PRETTY_FUNCTION__, "::PqPlaceOf_" #name "::");                  \
+    }                                                                                          \
+  };                                                                                           \
+  PQ_FOR_EACH(PQ_DECLARE_CHILD, PqPlaceOf_##name, __VA_ARGS__)                                 \
+  inline constexpr ::pq::Child name[]{PQ_FOR_EACH(PQ_CHILD_ENTRY, PqPlaceOf_##name, __VA_ARGS__)};
 
-// Defines the node of this namespace from its overrides and its lists of children, own or borrowed.
-#define PQ_SCENE_NODE(diff, ...)                                                               \
-  static_assert(sizeof(::pq::KeyInTwoLists<::pq::repeated_key({__VA_ARGS__}, #__VA_ARGS__)>)); \
-  static const ::pq::ChildTable children = ::pq::make_child_table({__VA_ARGS__});              \
-  void update(chromatix_params* params, ::pq::ScenePath& path, std::string& scene,             \
-              ::pq::ModuleFlags& flags) {                                                      \
-    inner_update(params, path, scene, flags, children, diff);                                  \
-  }
+// Defines the node of this namespace from its overrides and its lists of children, own or borrowed,
+// and the mark by which the walk knows it.
+#define PQ_SCENE_NODE(diff, ...)                                                              \
+  static constexpr ::std::initializer_list<::std::span<const ::pq::Child>> kPassedLists{      \
+      __VA_ARGS__};                                                                           \
+  static_assert(sizeof(::pq::KeyInTwoLists<::pq::repeated_key(kPassedLists, #__VA_ARGS__)>)); \
+  static const ::pq::ChildTable kChildTable = ::pq::make_child_table(kPassedLists);           \
+  void update(chromatix_params* params, ::pq::ScenePath& path, ::std::string& scene,          \
+              ::pq::ModuleFlags& flags) {                                                     \
+    inner_update(params, path, scene, flags, kChildTable, diff);                              \
+  }                                                                                           \
+  extern const ::pq::SceneNode kSceneNode;                                                    \
+  constinit const ::pq::SceneNode kSceneNode{{kPassedLists.begin(), kPassedLists.size()}};
 
-// The namespace of a key falls back on no_node only where its folder's own kHasNode is missing.
-#define PQ_DECLARE_CHILD(key)    \
-  namespace key {                \
-  ::pq::Update update;           \
-  using namespace ::pq::no_node; \
-  }                              \
-  static_assert(sizeof(::pq::ChildWithoutNode<::pq::Text{#key}, key::kHasNode>));
-#define PQ_CHILD_ENTRY(key) {#key, key::update},
+// Declares the key's node and checks that its folder holds one, from `place`, the list's struct.
+#define PQ_DECLARE_CHILD(place, key) \
+  namespace key {                    \
+  ::pq::Update update;               \
+  }                                  \
+  static_assert(                     \
+      sizeof(::pq::ChildWithoutNode<::pq::Text{#key}, ::pq::has_node(place::folder(), #key)>));
+#define PQ_CHILD_ENTRY(place, key) {#key, key::update},
 #define PQ_TEXT(...) #__VA_ARGS__
 
-// Applies `macro` to each argument. Every rescan by PQ_SCAN takes one more, up to kMaxKeys.
-#define PQ_FOR_EACH(macro, ...) PQ_SCAN(PQ_SCAN(PQ_SCAN(PQ_FIRST(macro, __VA_ARGS__))))
-#define PQ_FIRST(macro, first, ...) macro(first) __VA_OPT__(PQ_REST PQ_CALL(macro, __VA_ARGS__))
+// Applies `macro` to `extra` and each further argument. Every rescan by PQ_SCAN takes one more, up
+// to kMaxKeys.
+#define PQ_FOR_EACH(macro, extra, ...) \
+  PQ_SCAN(PQ_SCAN(PQ_SCAN(PQ_FIRST(macro, extra, __VA_ARGS__))))
+#define PQ_FIRST(macro, extra, first, ...) \
+  macro(extra, first) __VA_OPT__(PQ_REST PQ_CALL(macro, extra, __VA_ARGS__))
 #define PQ_REST() PQ_FIRST
 #define PQ_CALL ()
 #define PQ_SCAN(...) PQ_SCAN_4(PQ_SCAN_4(PQ_SCAN_4(__VA_ARGS__)))

@@ -13,6 +13,8 @@ void impl_diff(chromatix_params* params, ModuleFlags& flags) {
   decide(params, flags, claim<18>);
 #elif defined(FIRST_MODULE_LAST)
   decide(params, flags, Block<4>{}, claim<0>);
+#elif defined(NEGATIVE_MODULE)
+  decide(params, flags, claim<-1>, Block<4>{});
 #endif
 }
 

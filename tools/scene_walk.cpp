@@ -3,8 +3,9 @@
 // run. cmake/Scenes.cmake links this with the nodes themselves and runs it before the library
 // links.
 //
-// A node is known by the child table that its update passes to inner_update, which here only notes
-// the table and goes no further.
+// A node is known by the mark that PQ_SCENE_NODE defines beside its update: the lists that it
+// passes, as constant data. The walk reads those and calls nothing of any node, so a node written
+// by hand, which has no mark, is refused without running any of it.
 #include "tools/scene_walk.h"
 
 #include <cstdio>
@@ -16,17 +17,6 @@
 
 namespace {
 
-const pq::ChildTable* entered = nullptr;
-
-const pq::ChildTable* children_of(const std::function<pq::Update>& update) {
-  pq::ScenePath path{"pq"};
-  std::string scene;
-  pq::ModuleFlags flags{};
-  entered = nullptr;
-  update(nullptr, path, scene, flags);
-  return entered;
-}
-
 std::string parent_of(const std::string& folder) {
   const std::size_t slash = folder.rfind('/');
   return slash == std::string::npos ? "." : folder.substr(0, slash);
@@ -36,30 +26,25 @@ std::string shown(const std::string& folder) { return folder == "." ? "the root"
 
 }  // namespace
 
+// The nodes' updates and the tuning blocks are linked, but the walk never calls them.
 void inner_update(chromatix_params*, pq::ScenePath&, std::string&, pq::ModuleFlags&,
-                  const pq::ChildTable& children, std::function<pq::Diff>) noexcept {
-  entered = &children;
+                  const pq::ChildTable&, std::function<pq::Diff>) noexcept {
+  std::abort();
 }
-
-// The tuning blocks copy through the device's call, but the walk runs no overrides.
 int memcpy_s(void*, std::size_t, const void*, std::size_t) { std::abort(); }
 
 int main() {
   using pq::kNodeFiles;
   int faults = 0;
-  std::vector<const pq::ChildTable*> table_of(kNodeFiles.size());
-  std::map<const pq::ChildTable*, std::size_t> node_of;
+  std::map<pq::Update*, std::size_t> node_of;
   std::map<std::string, std::size_t> in_folder;
   for (std::size_t node = 0; node < kNodeFiles.size(); ++node) {
-    table_of[node] = children_of(kNodeFiles[node].update);
+    node_of.emplace(kNodeFiles[node].update, node);
     in_folder.emplace(kNodeFiles[node].folder, node);
-    if (table_of[node] != nullptr) {
-      node_of.emplace(table_of[node], node);
-      continue;
-    }
-    // An update written by hand hands the walk no table, so nothing below it can be followed.
+    if (kNodeFiles[node].node != nullptr) continue;
+    // Nothing below a node written by hand can be followed, so this is all that is said of it.
     std::fprintf(stderr,
-                 "%s:1: error: the node of %s passes the walk no child table: a node is made with "
+                 "%s:1: error: the node of %s has an update written by hand: a node is made with "
                  "PQ_SCENE_NODE\n",
                  kNodeFiles[node].path, shown(kNodeFiles[node].folder).c_str());
     ++faults;
@@ -69,29 +54,32 @@ int main() {
     return 1;
   }
 
-  // Only a node with a table is entered, so the walk follows no node that it has refused above.
+  // Only a node with a mark is entered, so the walk follows no node that it has refused above.
   std::vector<bool> reached(kNodeFiles.size());
   std::vector<std::size_t> waiting;
-  if (const std::size_t root = in_folder.at("."); table_of[root] != nullptr) {
-    reached[root] = true;
-    waiting.push_back(root);
-  }
+  const auto reach = [&](std::size_t node) {
+    if (reached[node] || kNodeFiles[node].node == nullptr) return;
+    reached[node] = true;
+    waiting.push_back(node);
+  };
+  reach(in_folder.at("."));
   while (!waiting.empty()) {
     const std::size_t node = waiting.back();
     waiting.pop_back();
-    for (const auto& [key, child] : *table_of[node]) {
-      const auto found = node_of.find(children_of(child));
-      if (found != node_of.end() && !reached[found->second]) {
-        reached[found->second] = true;
-        waiting.push_back(found->second);
+    for (const std::span<const pq::Child> list : kNodeFiles[node].node->lists) {
+      for (const pq::Child& child : list) {
+        // The compiler has checked that every key names a node file, whose update this is.
+        if (const auto found = node_of.find(child.update); found != node_of.end()) {
+          reach(found->second);
+        }
       }
     }
   }
 
   // Each unreached node whose parent is reached, or has no node, stands for those below it. A node
-  // without a table is refused above and never reached, so those below it are not named again.
+  // without a mark is refused above and never reached, so those below it are not named again.
   for (std::size_t node = 0; node < kNodeFiles.size(); ++node) {
-    if (reached[node] || table_of[node] == nullptr) continue;
+    if (reached[node] || kNodeFiles[node].node == nullptr) continue;
     const std::string folder = kNodeFiles[node].folder;
     const std::string parent = parent_of(folder);
     const auto above = in_folder.find(parent);

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "pq_setting.h"
+#include "platform/scene_node.h"
 
 namespace pq {
 
@@ -11,6 +11,7 @@ struct NodeFile {
   const char* folder;  // Below the scenes, "." for the root.
   const char* path;
   Update* update;
+  const SceneNode* node;  // Null unless PQ_SCENE_NODE made the node.
 };
 
 extern const std::vector<NodeFile> kNodeFiles;

@@ -1,6 +1,0 @@
-#include "platform/scene_node.h"
-
-namespace pq::toravin::zov::k551wqa::q310::capture::flash {
-// Written by hand in place of PQ_SCENE_NODE, so it passes the walk no table of children.
-void update(chromatix_params*, ::pq::ScenePath&, std::string&, ::pq::ModuleFlags&) {}
-}  // namespace pq::toravin::zov::k551wqa::q310::capture::flash
