@@ -9,9 +9,9 @@
 #
 # Then the compiled lists are walked from the root, by tools/scene_walk.cpp linked with the nodes
 # themselves, and every node file that the walk never reaches, or whose node is not made with
-# PQ_SCENE_NODE, is refused at its file. The walk calls nothing of any node: it reads the constant
-# mark that PQ_SCENE_NODE defines, which generated/scene_files.cpp refers to weakly. OBJECTS are
-# what the nodes need besides (the tuning blocks). A cross build runs the walk with
+# PQ_SCENE_NODE, is refused at its file. The walk calls no node's update or overrides: it reads the
+# constant mark that PQ_SCENE_NODE defines, which generated/scene_files.cpp refers to weakly.
+# OBJECTS are what the nodes need besides (the tuning blocks). A cross build runs the walk with
 # CMAKE_CROSSCOMPILING_EMULATOR; without one it cannot, and leaves the walk to a native build.
 #
 # The node of folder P is the one .cpp file in DIR/P/, in the namespace

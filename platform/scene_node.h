@@ -83,28 +83,31 @@ struct Text {
   consteval bool empty() const { return chars[0] == '\0'; }
 };
 
-// The first key of a list, written "a, b, c", that is not valid or does not follow the one before
-// it, so that none stands twice and a reader finds a key where it expects to; or empty. N is the
-// size of the whole list's text, which holds any of its keys.
-template <std::size_t N>
-consteval Text<N> key_against_the_rule(std::string_view keys) {
-  Text<N> against;
+// The index of the first key of a list, written "a, b, c", that is not valid or does not follow the
+// one before it, so that none stands twice and a reader finds a key where it expects to; or the
+// number of keys, where all of them follow the rule.
+consteval std::size_t first_key_against_the_rule(std::string_view keys) {
   std::string_view previous;
   for (std::size_t i = 0; i < listed_count(keys); ++i) {
     const std::string_view key = listed(keys, i);
-    if (!valid_key(key) || key <= previous) {
-      against.append(key);
-      return against;
-    }
+    if (!valid_key(key) || key <= previous) return i;
     previous = key;
   }
-  return against;
+  return listed_count(keys);
+}
+
+// The key at `index` of such a list as a Text of N, the size of the list's whole text.
+template <std::size_t N>
+consteval Text<N> listed_text(std::string_view keys, std::size_t index) {
+  Text<N> text;
+  if (index < listed_count(keys)) text.append(listed(keys, index));
+  return text;
 }
 
 // Refused for the first key of a list that breaks the rule, which the compiler shows.
-template <Text Key>
+template <Text Key, bool FollowsTheRule>
 struct KeyAgainstTheRule {
-  static_assert(Key.empty(), PQ_KEY_RULE "; the keys of a list stand in ascending order");
+  static_assert(FollowsTheRule, PQ_KEY_RULE "; the keys of a list stand in ascending order");
 };
 
 // The folder of the namespace in which a list stands, in the form of kNodeFolders: "q310::capture",
@@ -189,18 +192,16 @@ Diff no_overrides;
 // checked before any key is declared, so that a key that breaks the rule is refused for that first.
 // The struct PqPlaceOf_<name> tells the compiler, by its own name, the folder of the list, against
 // which each key is looked up in kNodeFolders: no other folder's namespace is declared for that.
-#define PQ_CHILDREN(name, ...)                                                                 \
-  static_assert(::pq::listed_count(PQ_TEXT(__VA_ARGS__)) <= ::pq::kMaxKeys,                    \
-                "a PQ_CHILDREN list takes at most 40 keys");                                   \
-  static_assert(                                                                               \
-      sizeof(::pq::KeyAgainstTheRule<::pq::key_against_the_rule<sizeof(PQ_TEXT(__VA_ARGS__))>( \
-                 PQ_TEXT(__VA_ARGS__))>));                                                     \
-  struct PqPlaceOf_##name {                                                                    \
-    static consteval ::std::string_view folder() {                                             \
-      return ::pq::folder_of(__PRETTY_FUNCTION__, "::PqPlaceOf_" #name "::");                  \
-    }                                                                                          \
-  };                                                                                           \
-  PQ_FOR_EACH(PQ_DECLARE_CHILD, PqPlaceOf_##name, __VA_ARGS__)                                 \
+#define PQ_CHILDREN(name, ...)                                                \
+  static_assert(::pq::listed_count(PQ_TEXT(__VA_ARGS__)) <= ::pq::kMaxKeys,   \
+                "a PQ_CHILDREN list takes at most 40 keys");                  \
+  PQ_CHECK_KEYS(PQ_TEXT(__VA_ARGS__))                                         \
+  struct PqPlaceOf_##name {                                                   \
+    static consteval ::std::string_view folder() {                            \
+      return ::pq::folder_of(__PRETTY_FUNCTION__, "::PqPlaceOf_" #name "::"); \
+    }                                                                         \
+  };                                                                          \
+  PQ_FOR_EACH(PQ_DECLARE_CHILD, PqPlaceOf_##name, __VA_ARGS__)                \
   inline constexpr ::pq::Child name[]{PQ_FOR_EACH(PQ_CHILD_ENTRY, PqPlaceOf_##name, __VA_ARGS__)};
 
 // Defines the node of this namespace from its overrides and its lists of children, own or borrowed,
@@ -225,6 +226,11 @@ Diff no_overrides;
   static_assert(                     \
       sizeof(::pq::ChildWithoutNode<::pq::Text{#key}, ::pq::has_node(place::folder(), #key)>));
 #define PQ_CHILD_ENTRY(place, key) {#key, key::update},
+#define PQ_CHECK_KEYS(keys)                                                                 \
+  static_assert(                                                                            \
+      sizeof(::pq::KeyAgainstTheRule<                                                       \
+             ::pq::listed_text<sizeof(keys)>(keys, ::pq::first_key_against_the_rule(keys)), \
+             ::pq::first_key_against_the_rule(keys) == ::pq::listed_count(keys)>));
 #define PQ_TEXT(...) #__VA_ARGS__
 
 // Applies `macro` to `extra` and each further argument. Every rescan by PQ_SCAN takes one more, up

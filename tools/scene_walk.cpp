@@ -4,8 +4,8 @@
 // links.
 //
 // A node is known by the mark that PQ_SCENE_NODE defines beside its update: the lists that it
-// passes, as constant data. The walk reads those and calls nothing of any node, so a node written
-// by hand, which has no mark, is refused without running any of it.
+// passes, as constant data. The walk reads those and calls no node's update or overrides, so a node
+// written by hand, which has no mark, is refused without running it.
 #include "tools/scene_walk.h"
 
 #include <cstdio>
