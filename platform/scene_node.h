@@ -96,7 +96,7 @@ consteval std::size_t first_key_against_the_rule(std::string_view keys) {
   return listed_count(keys);
 }
 
-// The key at `index` of such a list as a Text of N, the size of the list's whole text.
+// The key at `index` of such a list as a Text of N, the key's size; empty past the last key.
 template <std::size_t N>
 consteval Text<N> listed_text(std::string_view keys, std::size_t index) {
   Text<N> text;
@@ -226,11 +226,11 @@ Diff no_overrides;
   static_assert(                     \
       sizeof(::pq::ChildWithoutNode<::pq::Text{#key}, ::pq::has_node(place::folder(), #key)>));
 #define PQ_CHILD_ENTRY(place, key) {#key, key::update},
-#define PQ_CHECK_KEYS(keys)                                                                 \
-  static_assert(                                                                            \
-      sizeof(::pq::KeyAgainstTheRule<                                                       \
-             ::pq::listed_text<sizeof(keys)>(keys, ::pq::first_key_against_the_rule(keys)), \
-             ::pq::first_key_against_the_rule(keys) == ::pq::listed_count(keys)>));
+#define PQ_CHECK_KEYS(keys) PQ_CHECK_KEY_AT(keys, ::pq::first_key_against_the_rule(keys))
+#define PQ_CHECK_KEY_AT(keys, at)                                                             \
+  static_assert(sizeof(                                                                       \
+      ::pq::KeyAgainstTheRule<::pq::listed_text<::pq::listed(keys, at).size() + 1>(keys, at), \
+                              at == ::pq::listed_count(keys)>));
 #define PQ_TEXT(...) #__VA_ARGS__
 
 // Applies `macro` to `extra` and each further argument. Every rescan by PQ_SCAN takes one more, up
