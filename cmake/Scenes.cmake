@@ -97,7 +97,7 @@ function(pq_add_scenes target)
   # The folders that hold a node, for the compiler, in the form of their namespaces below the
   # root's; and for the walk, each node file with its update and, where PQ_SCENE_NODE defined it,
   # its mark.
-  set(node_folders "")
+  set(below_root)
   set(declarations "")
   set(entries "")
   foreach(node IN LISTS nodes)
@@ -106,8 +106,8 @@ function(pq_add_scenes target)
       set(folder .)
     endif()
     pq_namespace_of(${folder} namespace)
-    string(REGEX REPLACE "^pq::toravin::zov::k551wqa(::)?" "" below_root "${namespace}")
-    string(APPEND node_folders "    \"${below_root}\",\n")
+    string(REGEX REPLACE "^pq::toravin::zov::k551wqa(::)?" "" below "${namespace}")
+    list(APPEND below_root "${below}")
     string(APPEND declarations "namespace ${namespace} {
 ::pq::Update update;
 [[gnu::weak]] extern const ::pq::SceneNode kSceneNode;
@@ -120,9 +120,12 @@ function(pq_add_scenes target)
   set(header "// Written by the build from the key rule and the node files that it found. Do not \
 edit.\n")
   list(JOIN PQ_NOT_KEYS "\", \"" words)
+  # In ascending order, as the compiler searches them.
+  list(SORT below_root)
+  list(JOIN below_root "\",\n    \"" node_folders)
   set(rule "#include <string_view>\n\nnamespace pq {
 inline constexpr std::string_view kNotKeys[]{\"${words}\"};
-inline constexpr std::string_view kNodeFolders[]{\n${node_folders}};\n}\n
+inline constexpr const char* kNodeFolders[]{\n    \"${node_folders}\"};\n}\n
 #define PQ_KEY_RULE \"${PQ_KEY_RULE}\"\n")
   file(CONFIGURE OUTPUT ${generated}/scene_nodes.h @ONLY
        CONTENT "${header}#pragma once\n\n${rule}")

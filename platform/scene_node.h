@@ -123,13 +123,31 @@ consteval std::string_view folder_of(std::string_view place_name, std::string_vi
   return folder.substr(folder.empty() ? 0 : 2);
 }
 
+// Compares `node`, a folder as kNodeFolders names it, with the folder `key` below `folder`.
+consteval int compare_child(std::string_view node, std::string_view folder, std::string_view key) {
+  for (std::string_view part : {folder, std::string_view(folder.empty() ? "" : "::"), key}) {
+    const std::string_view head = node.substr(0, part.size());
+    if (const int order = head.compare(part); order != 0) return order;
+    node.remove_prefix(head.size());
+  }
+  return node.empty() ? 0 : 1;
+}
+
 // Whether the folder `key` below `folder` holds a node file. kNodeFolders, which the build writes,
-// names each folder that holds one.
+// names in ascending order each folder below the root that holds one.
 consteval bool has_node(std::string_view folder, std::string_view key) {
-  for (std::string_view node : kNodeFolders) {
-    const bool below = folder.empty() ||
-                       (node.starts_with(folder) && node.substr(folder.size()).starts_with("::"));
-    if (below && node.substr(folder.empty() ? 0 : folder.size() + 2) == key) return true;
+  const std::span<const char* const> nodes = kNodeFolders;
+  std::size_t low = 0;
+  std::size_t high = nodes.size();
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    const int order = compare_child(nodes[middle], folder, key);
+    if (order == 0) return true;
+    if (order < 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
   }
   return false;
 }
