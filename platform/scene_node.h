@@ -111,13 +111,17 @@ struct KeyAgainstTheRule {
 };
 
 // The folder of the namespace in which a list stands, in the form of kNodeFolders: "q310::capture",
-// or "" for the root's own. It is read from `place_name`, the name of a function of a struct
-// `place` that PQ_CHILDREN declares there. A list outside the root's namespace has no such folder.
+// or "" for the root's own. It is read from `place_name`, the qualified name that GCC and clang
+// give a function of the struct `place`, which PQ_CHILDREN declares beside the list. A list outside
+// the root's namespace has no folder: this gives "?", which names none.
 consteval std::string_view folder_of(std::string_view place_name, std::string_view place) {
   constexpr std::string_view root = "pq::toravin::zov::k551wqa";
   const std::size_t begin = place_name.find(root);
   const std::size_t end = place_name.rfind(place);
-  if (begin == std::string_view::npos || end == std::string_view::npos || end < begin) return "?";
+  if (begin == std::string_view::npos || end == std::string_view::npos ||
+      end < begin + root.size()) {
+    return "?";
+  }
   std::string_view folder = place_name.substr(begin + root.size(), end - begin - root.size());
   if (!folder.empty() && !folder.starts_with("::")) return "?";
   return folder.substr(folder.empty() ? 0 : 2);
