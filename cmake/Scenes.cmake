@@ -112,8 +112,8 @@ function(pq_add_scenes target)
 ::pq::Update update;
 [[gnu::weak]] extern const ::pq::SceneNode kSceneNode;
 }  // namespace ${namespace}\n")
-    string(APPEND entries
-      "    {\"${folder}\", \"${arg_DIRECTORY}/${node}\", ${namespace}::update, &${namespace}::kSceneNode},\n")
+    string(APPEND entries "    {\"${folder}\", \"${arg_DIRECTORY}/${node}\", ${namespace}::update,
+     &${namespace}::kSceneNode},\n")
   endforeach()
 
   set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)

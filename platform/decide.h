@@ -66,10 +66,10 @@ consteval std::optional<int> misplaced_module() {
   return misplaced;
 }
 
-// Refused for a module out of place, which the compiler names as the argument of this template.
 template <int Module>
 inline constexpr bool kNever = false;
 
+// Refused for a module out of place, which the compiler names as the argument of this template.
 template <int Module>
 struct DecidedOutOfOrder {
   static_assert(kNever<Module>,
