@@ -248,6 +248,8 @@ Diff no_overrides;
   static_assert(                     \
       sizeof(::pq::ChildWithoutNode<::pq::Text{#key}, ::pq::has_node(place::folder(), #key)>));
 #define PQ_CHILD_ENTRY(place, key) {#key, key::update},
+// Refuses the first key of `keys`, a list's text, that breaks the rule, shown in a Text of its
+// size.
 #define PQ_CHECK_KEYS(keys) PQ_CHECK_KEY_AT(keys, ::pq::first_key_against_the_rule(keys))
 #define PQ_CHECK_KEY_AT(keys, at)                                                             \
   static_assert(sizeof(                                                                       \
